@@ -1,0 +1,41 @@
+#include "unit1d.h"
+
+#include "formreader.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+
+QString Form1Description()
+{
+    QFile file(QStringLiteral(":/Unit1D/Unit1D.dfm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+TForm1::TForm1(QWidget* parent)
+    : TForm1(Form1Description(), parent)
+{
+}
+
+TForm1::TForm1(const QString& description, QWidget* parent)
+    : TForm(parent)
+{
+    ReadForm(this, description);
+}
+
+void TForm1::OpenLink(const QString& controlName, const QString& scheme)
+{
+    TControl* link = TControl::FromWidget(findChild<QWidget*>(controlName));
+    if (!link)
+        return;
+    const QString caption = link->Self()->property("Caption").toString();
+    // The caption only ever follows the scheme: it cannot pick another one.
+    QDesktopServices::openUrl(QUrl(scheme + caption, QUrl::StrictMode));
+    link->Font()->SetColor(clMaroon);
+}
+
+void TForm1::Label11Click(QObject*) { OpenLink(QStringLiteral("Label11"), QStringLiteral("http://")); }
+
+void TForm1::Label12Click(QObject*) { OpenLink(QStringLiteral("Label12"), QStringLiteral("mailto:")); }

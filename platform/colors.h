@@ -1,0 +1,74 @@
+// Colours as the class library knows them: 0x00BBGGRR values, or a system colour
+// index in the low byte with 0x80 in the high byte.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+using TColor = std::int32_t;
+
+enum : TColor {
+    clScrollBar = TColor(0x80000000),
+    clBackground = TColor(0x80000001),
+    clActiveCaption = TColor(0x80000002),
+    clInactiveCaption = TColor(0x80000003),
+    clMenu = TColor(0x80000004),
+    clWindow = TColor(0x80000005),
+    clWindowFrame = TColor(0x80000006),
+    clMenuText = TColor(0x80000007),
+    clWindowText = TColor(0x80000008),
+    clCaptionText = TColor(0x80000009),
+    clActiveBorder = TColor(0x8000000A),
+    clInactiveBorder = TColor(0x8000000B),
+    clAppWorkSpace = TColor(0x8000000C),
+    clHighlight = TColor(0x8000000D),
+    clHighlightText = TColor(0x8000000E),
+    clBtnFace = TColor(0x8000000F),
+    clBtnShadow = TColor(0x80000010),
+    clGrayText = TColor(0x80000011),
+    clBtnText = TColor(0x80000012),
+    clInactiveCaptionText = TColor(0x80000013),
+    clBtnHighlight = TColor(0x80000014),
+    cl3DDkShadow = TColor(0x80000015),
+    cl3DLight = TColor(0x80000016),
+    clInfoText = TColor(0x80000017),
+    clInfoBk = TColor(0x80000018),
+
+    clBlack = 0x000000,
+    clMaroon = 0x000080,
+    clGreen = 0x008000,
+    clOlive = 0x008080,
+    clNavy = 0x800000,
+    clPurple = 0x800080,
+    clTeal = 0x808000,
+    clGray = 0x808080,
+    clSilver = 0xC0C0C0,
+    clRed = 0x0000FF,
+    clLime = 0x00FF00,
+    clYellow = 0x00FFFF,
+    clBlue = 0xFF0000,
+    clFuchsia = 0xFF00FF,
+    clAqua = 0xFFFF00,
+    clLtGray = 0xC0C0C0,
+    clDkGray = 0x808080,
+    clWhite = 0xFFFFFF,
+    clNone = 0x1FFFFFFF,
+    clDefault = 0x20000000,
+};
+
+// The RGB value of a colour; system colours come from the fixed classic table.
+TColor ColorToRGB(TColor color);
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+bool IsSystemColor(TColor color);
+
+// The class library's colour names ("clBtnFace"), both ways.
+std::optional<TColor> IdentToColor(const QString& ident);
+QString ColorToIdent(TColor color);
+
+// The application palette built from the system colour table, so that parts Qt
+// draws itself (text, selection, scroll bars) match the frames we draw.
+QPalette SystemPalette();

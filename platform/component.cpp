@@ -1,0 +1,101 @@
+#include "component.h"
+
+#include <QPointer>
+
+TComponent::TComponent(QObject* self)
+    : m_self(self)
+{
+}
+
+TComponent::~TComponent()
+{
+    m_state |= Vcl::csDestroying;
+    // Those that refer to this component drop their reference first.
+    const QList<TComponent*> watchers = m_freeNotifies;
+    m_freeNotifies.clear();
+    for (TComponent* watcher : watchers) {
+        watcher->m_freeNotifies.removeAll(this);
+        watcher->Notification(this, Vcl::opRemove);
+    }
+    if (m_owner) {
+        m_owner->m_components.removeAll(this);
+        m_owner->Notification(this, Vcl::opRemove);
+        m_owner = nullptr;
+    }
+    // Freeing one owned component can free others (a widget frees its children).
+    QList<QPointer<QObject>> owned;
+    for (TComponent* c : m_components)
+        owned.append(c->Self());
+    for (const QPointer<QObject>& object : owned) {
+        if (!object)
+            continue;
+        if (TComponent* c = From(object.data()); c && c->m_owner == this) {
+            c->m_owner = nullptr;
+            m_components.removeAll(c);
+            delete object.data();
+        }
+    }
+}
+
+void TComponent::SetOwner(TComponent* owner)
+{
+    if (m_owner == owner)
+        return;
+    if (m_owner)
+        m_owner->m_components.removeAll(this);
+    m_owner = owner;
+    if (m_owner) {
+        m_owner->m_components.append(this);
+        m_owner->Notification(this, Vcl::opInsert);
+    }
+}
+
+TComponent* TComponent::FindComponent(const QString& name) const
+{
+    for (TComponent* c : m_components)
+        if (c->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+void TComponent::SetComponentStateFlag(Vcl::TComponentStateFlag flag, bool on)
+{
+    m_state.setFlag(flag, on);
+}
+
+void TComponent::SetDesigning(bool on)
+{
+    SetComponentStateFlag(Vcl::csDesigning, on);
+    for (TComponent* c : m_components)
+        c->SetDesigning(on);
+}
+
+void TComponent::Loaded() { SetComponentStateFlag(Vcl::csLoading, false); }
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (!component || component == this)
+        return;
+    if (!component->m_freeNotifies.contains(this))
+        component->m_freeNotifies.append(this);
+    // The link works both ways, so that whichever goes first unhooks the other.
+    if (!m_freeNotifies.contains(component))
+        m_freeNotifies.append(component);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    if (!component)
+        return;
+    component->m_freeNotifies.removeAll(this);
+    m_freeNotifies.removeAll(component);
+}
+
+void TComponent::Notification(TComponent*, Vcl::TOperation) {}
+
+TComponent* TComponent::From(QObject* object) { return dynamic_cast<TComponent*>(object); }
+
+TComponent* DefaultOwnerFor(QObject* parent)
+{
+    return parent ? TComponent::From(parent) : nullptr;
+}

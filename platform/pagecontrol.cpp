@@ -1,0 +1,1 @@
+#include "pagecontrol.h"

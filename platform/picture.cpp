@@ -1,0 +1,72 @@
+#include "picture.h"
+
+#include <QFile>
+
+TPicture::TPicture(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void TPicture::SetData(const QByteArray& data)
+{
+    m_data = data;
+    m_resource.clear();
+    m_image = QImage::fromData(data);
+    emit Changed();
+}
+
+QImage LoadResourceImage(const QString& name)
+{
+    if (name.startsWith(QLatin1String(":/")))
+        return QImage(name);
+    for (const char* ending : {".xpm", ".png", ".bmp"}) {
+        const QString path = QStringLiteral(":/resources/") + name + QLatin1String(ending);
+        if (QFile::exists(path))
+            return QImage(path);
+    }
+    return QImage();
+}
+
+void TPicture::SetResource(const QString& name)
+{
+    m_resource = name;
+    m_data.clear();
+    m_image = LoadResourceImage(name);
+    emit Changed();
+}
+
+void TPicture::SetImage(const QImage& image)
+{
+    m_data.clear();
+    m_resource.clear();
+    m_image = image;
+    emit Changed();
+}
+
+QImage WithTransparentBottomLeft(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = result.pixel(0, result.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((line[x] | 0xFF000000u) == key && qAlpha(line[x]) != 0)
+                line[x] = 0;
+    }
+    return result;
+}
+
+QPixmap TPicture::TransparentPixmap() const
+{
+    return QPixmap::fromImage(WithTransparentBottomLeft(m_image));
+}
+
+void TPicture::Assign(const TPicture& other)
+{
+    m_data = other.m_data;
+    m_resource = other.m_resource;
+    m_image = other.m_image;
+    emit Changed();
+}

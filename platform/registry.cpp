@@ -1,0 +1,60 @@
+#include "registry.h"
+
+#include "vcl.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<QString, ClassRegistry::Factory>& Classes()
+{
+    static QHash<QString, ClassRegistry::Factory> classes;
+    return classes;
+}
+
+struct EventType {
+    EventTypes::Accepts accepts;
+    EventTypes::Bind bind;
+};
+
+QHash<int, EventType>& Events()
+{
+    static QHash<int, EventType> events;
+    return events;
+}
+
+const bool notifyRegistered = EventTypes::RegisterSignature<QObject*>();
+
+} // namespace
+
+void ClassRegistry::Register(const QString& className, Factory factory)
+{
+    Classes().insert(className.toLower(), std::move(factory));
+}
+
+bool ClassRegistry::Has(const QString& className) { return Classes().contains(className.toLower()); }
+
+QObject* ClassRegistry::Create(const QString& className, QWidget* parent, QObject* owner)
+{
+    const auto it = Classes().constFind(className.toLower());
+    return it == Classes().cend() ? nullptr : (*it)(parent, owner);
+}
+
+void EventTypes::Register(QMetaType type, Accepts accepts, Bind bind)
+{
+    Events().insert(type.id(), {std::move(accepts), std::move(bind)});
+}
+
+bool EventTypes::IsEventType(QMetaType type) { return Events().contains(type.id()); }
+
+bool EventTypes::Fits(QMetaType type, const QMetaMethod& method)
+{
+    const auto it = Events().constFind(type.id());
+    return it != Events().cend() && it->accepts(method);
+}
+
+QVariant EventTypes::MakeHandler(QMetaType type, QObject* form, const QMetaMethod& method)
+{
+    const auto it = Events().constFind(type.id());
+    return it == Events().cend() ? QVariant() : it->bind(form, method);
+}

@@ -1,0 +1,106 @@
+// Enumerations and sets shared by the class library and the pack. They carry the
+// class library's names so that a form description can name their values.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace Vcl {
+Q_NAMESPACE
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+Q_ENUM_NS(TAlign)
+
+// TLeftRight is the first two values of this list.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+Q_ENUM_NS(TAlignment)
+
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+Q_ENUM_NS(TTextLayout)
+
+enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_FLAG_NS(TFontStyles)
+
+enum TFontCharset {
+    ANSI_CHARSET = 0,
+    DEFAULT_CHARSET = 1,
+    SYMBOL_CHARSET = 2,
+    SHIFTJIS_CHARSET = 128,
+    HANGEUL_CHARSET = 129,
+    GB2312_CHARSET = 134,
+    CHINESEBIG5_CHARSET = 136,
+    OEM_CHARSET = 255,
+    GREEK_CHARSET = 161,
+    TURKISH_CHARSET = 162,
+    HEBREW_CHARSET = 177,
+    ARABIC_CHARSET = 178,
+    BALTIC_CHARSET = 186,
+    RUSSIAN_CHARSET = 204,
+    THAI_CHARSET = 222,
+    EASTEUROPE_CHARSET = 238,
+};
+Q_ENUM_NS(TFontCharset)
+
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+Q_ENUM_NS(TFontPitch)
+
+enum TCursor {
+    crDefault = 0,
+    crNone = -1,
+    crArrow = -2,
+    crCross = -3,
+    crIBeam = -4,
+    crSizeNESW = -6,
+    crSizeNS = -7,
+    crSizeNWSE = -8,
+    crSizeWE = -9,
+    crUpArrow = -10,
+    crHourGlass = -11,
+    crDrag = -12,
+    crNoDrop = -13,
+    crHSplit = -14,
+    crVSplit = -15,
+    crMultiDrag = -16,
+    crSQLWait = -17,
+    crNo = -18,
+    crAppStart = -19,
+    crHelp = -20,
+    crHandPoint = -21,
+    crSizeAll = -22,
+};
+Q_ENUM_NS(TCursor)
+
+enum TComponentStateFlag {
+    csLoading = 0x1,
+    csReading = 0x2,
+    csWriting = 0x4,
+    csDestroying = 0x8,
+    csDesigning = 0x10,
+};
+Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
+Q_FLAG_NS(TComponentState)
+
+enum TOperation { opInsert, opRemove };
+Q_ENUM_NS(TOperation)
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+Q_ENUM_NS(TCheckBoxState)
+
+enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+Q_ENUM_NS(TFloatFormat)
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+Q_ENUM_NS(TScrollStyle)
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+Q_ENUM_NS(TBevelCut)
+
+} // namespace Vcl
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TComponentState)
+
+// The class library's plain notification: the sender only.
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+Q_DECLARE_METATYPE(TNotifyEvent)
