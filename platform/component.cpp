@@ -22,6 +22,11 @@ TComponent::~TComponent()
         m_owner->Notification(this, Vcl::opRemove);
         m_owner = nullptr;
     }
+    DestroyComponents();
+}
+
+void TComponent::DestroyComponents()
+{
     // Freeing one owned component can free others (a widget frees its children).
     QList<QPointer<QObject>> owned;
     for (TComponent* c : m_components)

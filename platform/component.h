@@ -45,6 +45,11 @@ public:
 
     static TComponent* From(QObject* object);
 
+protected:
+    // Frees the owned components. A mix-in whose object still handles events
+    // calls this from its own destructor, while its handlers are still valid.
+    void DestroyComponents();
+
 private:
     QObject* m_self;
     TComponent* m_owner = nullptr;

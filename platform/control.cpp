@@ -54,7 +54,12 @@ TControl::TControl(QWidget* self)
     ApplyColor();
 }
 
-TControl::~TControl() { MouseTracker::Forget(this); }
+TControl::~TControl()
+{
+    MouseTracker::Forget(this);
+    // Owned widgets tell their parent (often this one) that they are gone.
+    DestroyComponents();
+}
 
 TControl* TControl::FromWidget(QWidget* widget) { return dynamic_cast<TControl*>(widget); }
 
@@ -103,7 +108,11 @@ void TControl::SetBounds(int left, int top, int width, int height)
     const QRect r(left, top, qMax(0, width), qMax(0, height));
     if (m_widget->geometry() == r)
         return;
+    const bool resized = r.size() != m_widget->size();
     m_widget->setGeometry(r);
+    // A hidden widget gets its resize event only when shown; lay out now.
+    if (resized)
+        AlignControls();
     if (m_align != Vcl::alNone && !m_aligning)
         if (TControl* parent = Parent())
             parent->AlignControls();
@@ -174,7 +183,15 @@ void TControl::AlignControls()
 
 bool TControl::Enabled() const { return !m_widget->testAttribute(Qt::WA_ForceDisabled); }
 
-void TControl::SetEnabled(bool value) { m_widget->setEnabled(value); }
+void TControl::SetEnabled(bool value)
+{
+    m_widget->setEnabled(value);
+    // Under a disabled parent Qt sends no change, but the control's own flag did.
+    if (m_enabledSeen != value) {
+        m_enabledSeen = value;
+        CMEnabledChanged();
+    }
+}
 
 bool TControl::Visible() const { return !m_widget->isHidden(); }
 

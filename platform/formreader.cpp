@@ -228,6 +228,7 @@ struct Value {
     double real = 0;
     QString text;
     QStringList idents;
+    std::vector<Position> identsAt;
     std::vector<Value> items;
     std::vector<std::vector<Property>> collection;
     QByteArray binary;
@@ -393,6 +394,7 @@ private:
         while (!IsSymbol(']')) {
             if (m_token.kind == Token::End)
                 Fail(v.at, QStringLiteral("set is not closed by ']'"));
+            v.identsAt.push_back(m_token.at);
             v.idents << ExpectIdent(QStringLiteral("a set element"));
             if (IsSymbol(','))
                 Shift();
@@ -608,11 +610,13 @@ private:
                 WrongType(p, QStringLiteral("a set such as [a, b]"));
             const QMetaEnum e = property.enumerator();
             int bits = 0;
-            for (const QString& ident : v.idents) {
+            for (int i = 0; i < v.idents.size(); ++i) {
+                const QString& ident = v.idents[i];
                 bool ok = false;
                 const int bit = e.keyToValue(ident.toLatin1().constData(), &ok);
                 if (!ok)
-                    Fail(v.at, QStringLiteral("'%1' is not an element of %2").arg(ident, QLatin1String(e.name())));
+                    Fail(v.identsAt[size_t(i)], QStringLiteral("'%1' is not an element of %2")
+                                                    .arg(ident, QLatin1String(e.name())));
                 bits |= bit;
             }
             return WriteChecked(target, property, p, bits);

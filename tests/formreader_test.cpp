@@ -1,1 +1,265 @@
+// Reading form descriptions: what a good one builds, and the line, column and
+// problem a bad one reports, leaving nothing half-built behind.
+#include "form.h"
+#include "formreader.h"
+#include "registry.h"
+#include "testing.h"
+
+#include <QPointer>
 #include <gtest/gtest.h>
+
+class TReaderItem : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption MEMBER Caption)
+    Q_PROPERTY(int ImageIndex MEMBER ImageIndex)
+public:
+    using QObject::QObject;
+    QString Caption;
+    int ImageIndex = -1;
+};
+
+class TReaderItems : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void Clear()
+    {
+        qDeleteAll(items);
+        items.clear();
+    }
+    Q_INVOKABLE QObject* Add()
+    {
+        items.append(new TReaderItem(this));
+        return items.last();
+    }
+    QList<TReaderItem*> items;
+};
+
+// A control with one property of every kind a description can hold.
+class TReaderProbe : public TWidgetControl<QWidget> {
+    Q_OBJECT
+    ZKV_CONTROL_PROPERTIES
+    ZKV_CLICK_EVENTS
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QStringList Lines MEMBER Lines)
+    Q_PROPERTY(double Ratio MEMBER Ratio)
+    Q_PROPERTY(QByteArray Data MEMBER Data)
+    Q_PROPERTY(TReaderProbe* Partner MEMBER Partner)
+    Q_PROPERTY(TReaderItems* Entries READ Entries)
+    Q_PROPERTY(int Strict READ Strict WRITE SetStrict)
+
+public:
+    explicit TReaderProbe(QWidget* parent = nullptr)
+        : TWidgetControl<QWidget>(parent)
+        , m_entries(new TReaderItems(this))
+    {
+    }
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& value)
+    {
+        m_caption = value;
+        loadingWhenCaptionSet = IsLoading();
+    }
+    TReaderItems* Entries() const { return m_entries; }
+    int Strict() const { return 0; }
+    void SetStrict(int value)
+    {
+        if (value < 0)
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(value));
+    }
+    void Loaded() override
+    {
+        TWidgetControl<QWidget>::Loaded();
+        partnerAtLoaded = Partner;
+        loadedOrder().append(objectName());
+    }
+    static QStringList& loadedOrder()
+    {
+        static QStringList order;
+        return order;
+    }
+
+    QStringList Lines;
+    double Ratio = 0;
+    QByteArray Data;
+    TReaderProbe* Partner = nullptr;
+    TReaderProbe* partnerAtLoaded = nullptr;
+    bool loadingWhenCaptionSet = false;
+
+private:
+    QString m_caption;
+    TReaderItems* m_entries;
+};
+ZKV_REGISTER_CLASS(TReaderProbe)
+
+class TReaderForm : public TForm {
+    Q_OBJECT
+public:
+    using TForm::TForm;
+    QStringList clicks;
+public slots:
+    void ProbeClick(QObject* Sender) { clicks << Sender->objectName(); }
+    void TakesAnInt(int) {}
+};
+
+namespace {
+
+const char* const kGood = R"(object Form1: TReaderForm
+  Caption = 'It''s a form'#13#10'second line'
+  ClientWidth = 300
+  ClientHeight = 200
+  Font.Style = [fsBold, fsItalic]
+  Font.Color = clRed
+  object Probe1: TReaderProbe
+    Left = 8
+    Top = 16
+    Width = 121
+    Height = 21
+    Caption = 'first'
+    Partner = Probe2
+    Align = alNone
+    Ratio = 0.25
+    Data = {
+      0A0B
+      FF}
+    Lines = (
+      'one'
+      'two')
+    Entries = <
+      item
+        Caption = 'Bla, Bla'
+        ImageIndex = 15
+      end
+      item
+        Caption = 'Only Text'
+      end>
+    OnClick = ProbeClick
+    object Probe2: TReaderProbe
+      Caption = 'inner'
+      Color = clWindow
+    end
+  end
+end
+)";
+
+} // namespace
+
+TEST(FormReader, BuildsComponentsInStoredOrder)
+{
+    TReaderProbe::loadedOrder().clear();
+    TReaderForm form;
+    ReadForm(&form, QString::fromLatin1(kGood));
+
+    EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form.Caption(), QStringLiteral("It's a form\r\nsecond line"));
+    EXPECT_EQ(form.ClientWidth(), 300);
+    EXPECT_EQ(form.Font()->Style(), Vcl::TFontStyles(Vcl::fsBold | Vcl::fsItalic));
+    EXPECT_EQ(form.Font()->Color(), clRed);
+
+    auto* probe1 = form.findChild<TReaderProbe*>(QStringLiteral("Probe1"));
+    auto* probe2 = form.findChild<TReaderProbe*>(QStringLiteral("Probe2"));
+    ASSERT_TRUE(probe1 && probe2);
+    EXPECT_EQ(probe2->parentWidget(), probe1);
+    EXPECT_EQ(probe1->Owner(), &form);
+    EXPECT_EQ(probe2->Owner(), &form);
+    EXPECT_EQ(probe1->geometry(), QRect(8, 16, 121, 21));
+    EXPECT_DOUBLE_EQ(probe1->Ratio, 0.25);
+    EXPECT_EQ(probe1->Data, QByteArray::fromHex("0A0BFF"));
+    EXPECT_EQ(probe1->Lines, (QStringList{"one", "two"}));
+    ASSERT_EQ(probe1->Entries()->items.size(), 2);
+    EXPECT_EQ(probe1->Entries()->items[0]->Caption, QStringLiteral("Bla, Bla"));
+    EXPECT_EQ(probe1->Entries()->items[0]->ImageIndex, 15);
+    EXPECT_EQ(probe1->Entries()->items[1]->ImageIndex, -1);
+    EXPECT_EQ(probe2->BaseColor(), clWindow);
+    // Children take the form's font, set before they were created.
+    EXPECT_EQ(probe2->Font()->Color(), clRed);
+
+    // References are resolved before Loaded, which runs in creation order with
+    // csLoading set until then.
+    EXPECT_EQ(probe1->Partner, probe2);
+    EXPECT_EQ(probe1->partnerAtLoaded, probe2);
+    EXPECT_TRUE(probe1->loadingWhenCaptionSet);
+    EXPECT_FALSE(probe1->IsLoading());
+    EXPECT_EQ(TReaderProbe::loadedOrder(), (QStringList{"Probe1", "Probe2"}));
+
+    ASSERT_TRUE(probe1->OnClick());
+    probe1->Click();
+    EXPECT_EQ(form.clicks, QStringList{"Probe1"});
+}
+
+namespace {
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    int line;
+    int column;
+    const char* problem;
+};
+
+const BadCase kBad[] = {
+    {"unknown class", "object Form1: TReaderForm\n  object X: TNoSuchClass\n  end\nend\n", 2, 3,
+     "unknown class 'TNoSuchClass'"},
+    {"unknown property", "object Form1: TReaderForm\n  Colour = clRed\nend\n", 2, 3,
+     "unknown property 'Colour'"},
+    {"unknown sub-property", "object Form1: TReaderForm\n  Font.Weight = 3\nend\n", 2, 3,
+     "unknown property 'Font.Weight'"},
+    {"unknown handler",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    OnClick = NoSuchHandler\n  end\nend\n", 3,
+     15, "unknown handler 'NoSuchHandler'"},
+    {"handler with other arguments",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    OnClick = TakesAnInt\n  end\nend\n", 3, 15,
+     "does not take the arguments"},
+    {"unresolved reference",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Partner = Nobody\n  end\nend\n", 3, 15,
+     "unresolved reference to 'Nobody'"},
+    {"string for an integer", "object Form1: TReaderForm\n  ClientWidth = 'wide'\nend\n", 2, 17,
+     "value of the wrong type for property 'ClientWidth'"},
+    {"integer for a string", "object Form1: TReaderForm\n  Caption = 12\nend\n", 2, 13,
+     "value of the wrong type for property 'Caption'"},
+    {"unknown enum value", "object Form1: TReaderForm\n  Position = poSideways\nend\n", 2, 14,
+     "'poSideways' is not a value of TPosition"},
+    {"unknown set element", "object Form1: TReaderForm\n  Font.Style = [fsBlinking]\nend\n", 2, 17,
+     "'fsBlinking' is not an element of TFontStyles"},
+    {"unterminated string", "object Form1: TReaderForm\n  Caption = 'open\nend\n", 2, 13,
+     "unterminated string"},
+    {"unterminated object", "object Form1: TReaderForm\n  object P: TReaderProbe\n    Left = 1\nend\n",
+     1, 1, "object 'Form1' is not closed by 'end'"},
+    {"another form's description", "object Form1: TSomeoneElsesForm\nend\n", 1, 1,
+     "the description is for class 'TSomeoneElsesForm'"},
+    {"duplicate name",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n  end\n  object P: TReaderProbe\n  end\nend\n", 4,
+     3, "a component named 'P' already exists"},
+    {"setter refuses the value",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Strict = -4\n  end\nend\n", 3, 5,
+     "'-4' is not a valid integer value"},
+    {"missing equals sign", "object Form1: TReaderForm\n  Caption 'x'\nend\n", 2, 11, "'=' expected"},
+    {"odd binary data", "object Form1: TReaderForm\n  object P: TReaderProbe\n    Data = {ABC}\n  end\nend\n",
+     3, 12, "odd number of hexadecimal digits"},
+};
+
+} // namespace
+
+TEST(FormReader, BadDescriptionsNameLineColumnAndProblem)
+{
+    for (const BadCase& c : kBad) {
+        SCOPED_TRACE(c.name);
+        TReaderForm form;
+        try {
+            ReadForm(&form, QString::fromLatin1(c.text));
+            ADD_FAILURE() << "no error";
+        } catch (const EFormReadError& error) {
+            EXPECT_EQ(error.Line(), c.line) << error.what();
+            EXPECT_EQ(error.Column(), c.column) << error.what();
+            EXPECT_TRUE(error.Message().contains(QLatin1String(c.problem))) << error.what();
+            EXPECT_TRUE(error.Message().startsWith(
+                QStringLiteral("line %1, column %2: ").arg(c.line).arg(c.column)));
+        }
+        // Nothing the reader began to build stays behind.
+        EXPECT_TRUE(form.findChildren<TReaderProbe*>().isEmpty());
+        EXPECT_EQ(form.ComponentCount(), 0);
+        EXPECT_FALSE(form.IsLoading());
+    }
+}
+
+#include "formreader_test.moc"
