@@ -1,0 +1,155 @@
+// The demo's main window as its description builds it, and its handlers.
+#include "control.h"
+#include "demo.h"
+#include "testing.h"
+#include "unit1d.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Records the addresses handed to the desktop's opener.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void Open(const QUrl& url) { urls << url.toString(); }
+};
+
+class Demo : public ::testing::Test {
+protected:
+    void SetUp() override { form = std::make_unique<TForm1>(); }
+
+    QWidget* Find(const char* name) const
+    {
+        return form->findChild<QWidget*>(QLatin1String(name));
+    }
+    TControl* Control(const char* name) const { return TControl::FromWidget(Find(name)); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+TEST_F(Demo, WindowIsTheFixedSizeFormOfTheDescription)
+{
+    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Demo ( ZKVCtrl ) "));
+    EXPECT_EQ(form->size(), QSize(558, 417));
+    EXPECT_EQ(form->minimumSize(), QSize(558, 417));
+    EXPECT_EQ(form->maximumSize(), QSize(558, 417));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_EQ(form->Font()->Height(), -11);
+    EXPECT_TRUE(form->ShowHint());
+}
+
+TEST_F(Demo, StatusBarAndPagesFillTheClientArea)
+{
+    EXPECT_EQ(Find("StatusBar1")->geometry(), QRect(0, 398, 558, 19));
+    EXPECT_EQ(Find("PageControl1")->geometry(), QRect(0, 0, 558, 398));
+}
+
+TEST_F(Demo, TenPagesInTabOrderWithTheFirstShown)
+{
+    const QStringList captions = {"New Style ( Flat / No Flat )", "Edits", "EditDate", "Color and Font ",
+                                  "Drive and Folders", "ImageCheckLists", "ComboBoxs", "ListBoxs",
+                                  "Check and RadioButton", "About..."};
+    QObject* pages = Find("PageControl1");
+    ASSERT_EQ(pages->property("PageCount").toInt(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
+        SCOPED_TRACE(i);
+        QWidget* sheet = Find(QStringLiteral("TabSheet%1").arg(i + 1).toLatin1().constData());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->property("Caption").toString(), captions[i]);
+        EXPECT_EQ(sheet->property("PageIndex").toInt(), i);
+    }
+    EXPECT_EQ(pages->property("ActivePage").value<QObject*>(), Find("TabSheet1"));
+    EXPECT_TRUE(pages->property("MultiLine").toBool());
+}
+
+TEST_F(Demo, AboutPageHoldsItsPanelsAndLabels)
+{
+    struct Expected {
+        const char* name;
+        QPoint topLeft;
+        int height; // 0: not checked
+        const char* parent;
+    } const expected[] = {
+        {"Panel3", {0, 0}, 0, "TabSheet10"},    {"Label6", {16, 84}, 0, "Panel3"},
+        {"Label7", {20, 116}, 0, "Panel3"},     {"Label11", {96, 220}, 0, "Panel3"},
+        {"Label12", {96, 248}, 0, "Panel3"},    {"Label13", {20, 220}, 0, "Panel3"},
+        {"Label14", {46, 248}, 0, "Panel3"},    {"Panel4", {0, 0}, 61, "Panel3"},
+        {"Image2", {0, 0}, 61, "Panel4"},       {"Label1", {56, 17}, 0, "Panel4"},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        QWidget* w = Find(e.name);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->pos(), e.topLeft);
+        if (e.height)
+            EXPECT_EQ(w->height(), e.height);
+        EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(e.parent));
+    }
+    EXPECT_EQ(Find("Panel3")->width(), Find("TabSheet10")->width());
+    EXPECT_EQ(Find("Panel4")->width(), Find("Panel3")->width());
+    EXPECT_EQ(Control("Panel3")->BaseColor(), clWhite);
+    EXPECT_EQ(Control("Panel4")->BaseColor(), 16433837);
+    EXPECT_EQ(Find("Label6")->property("Caption").toString(), QStringLiteral("ZKVCtrl version 3.00 "));
+    EXPECT_EQ(Control("Label6")->Font()->Style(), Vcl::TFontStyles(Vcl::fsBold));
+    EXPECT_EQ(Control("Label11")->Font()->Color(), clBlue);
+    EXPECT_EQ(Control("Label11")->Cursor(), Vcl::crHandPoint);
+    EXPECT_EQ(Find("Label1")->property("Caption").toString(), QStringLiteral("Marigold"));
+    // Labels inherit the panel's Arial unless they set their own font.
+    EXPECT_EQ(Control("Label7")->Font()->Name(), QStringLiteral("Arial"));
+}
+
+TEST_F(Demo, LinksOpenTheirAddressAndTurnMaroon)
+{
+    struct Link {
+        const char* label;
+        const char* scheme;
+        QString address;
+    } const links[] = {
+        {"Label11", "http", QStringLiteral("http://www.marigold.example/zkvctrl")},
+        {"Label12", "mailto", QStringLiteral("mailto:zkvctrl@marigold.example")},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.label);
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QLatin1String(link.scheme), &recorder, "Open");
+        Control(link.label)->Click();
+        Control(link.label)->Click();
+        QDesktopServices::unsetUrlHandler(QLatin1String(link.scheme));
+        EXPECT_EQ(recorder.urls, (QStringList{link.address, link.address}));
+        EXPECT_EQ(Control(link.label)->Font()->Color(), clMaroon);
+    }
+}
+
+TEST_F(Demo, ALinkTurnsMaroonEvenWhenNothingCanOpenIt)
+{
+    // Offscreen there is no desktop opener: the open fails and is ignored.
+    Control("Label12")->Click();
+    EXPECT_EQ(Control("Label12")->Font()->Color(), clMaroon);
+    EXPECT_EQ(Control("Label11")->Font()->Color(), clBlue);
+}
+
+TEST(DemoProgram, ABrokenDescriptionEndsWithItsMessageAndNoWindow)
+{
+    testing::internal::CaptureStderr();
+    const int status = RunDemo(*Application(), QStringLiteral("object Form1: TForm1\n  Caption = 12\nend\n"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("line 2, column 13: value of the wrong type for property 'Caption'"), std::string::npos)
+        << err;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
+#include "demo_test.moc"
