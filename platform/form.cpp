@@ -20,16 +20,25 @@ TForm::TForm(QWidget* parent)
     UpdateWindowFlags();
 }
 
+bool TForm::HasFixedSize() const
+{
+    return m_borderStyle != bsSizeable && m_borderStyle != bsSizeToolWin;
+}
+
 void TForm::SetClientWidth(int value)
 {
-    resize(value, height());
-    UpdateFixedSize();
+    if (HasFixedSize())
+        setFixedWidth(value);
+    else
+        resize(value, height());
 }
 
 void TForm::SetClientHeight(int value)
 {
-    resize(width(), value);
-    UpdateFixedSize();
+    if (HasFixedSize())
+        setFixedHeight(value);
+    else
+        resize(width(), value);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value)
@@ -75,8 +84,7 @@ void TForm::UpdateWindowFlags()
 
 void TForm::UpdateFixedSize()
 {
-    const bool fixed = m_borderStyle != bsSizeable && m_borderStyle != bsSizeToolWin;
-    if (fixed)
+    if (HasFixedSize())
         setFixedSize(size());
     else
         setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

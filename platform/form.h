@@ -67,6 +67,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool HasFixedSize() const;
     void UpdateWindowFlags();
     void UpdateFixedSize();
 

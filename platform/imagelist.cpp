@@ -1,1 +1,274 @@
 #include "imagelist.h"
+
+#include "exceptions.h"
+#include "registry.h"
+
+#include <QDir>
+
+namespace {
+
+// Images are kept non-premultiplied so that the colour under a transparent
+// pixel survives for unmasked drawing.
+constexpr QImage::Format kFormat = QImage::Format_ARGB32;
+
+QImage WithMask(const QImage& image, const QImage& mask) {
+    QImage result = image.convertToFormat(kFormat);
+    if (mask.isNull())
+        return result;
+    for (int y = 0; y < result.height() && y < mask.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width() && x < mask.width(); ++x)
+            if (qGray(mask.pixel(x, y)) >= 128)
+                line[x] &= 0x00FFFFFFu;
+    }
+    return result;
+}
+
+QImage WithTransparentColor(const QImage& image, TColor maskColor) {
+    QImage result = image.convertToFormat(kFormat);
+    if (result.isNull())
+        return result;
+    const QRgb key =
+        maskColor == clDefault ? result.pixel(0, result.height() - 1) : ToQColor(maskColor).rgb();
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((line[x] & 0x00FFFFFFu) == (key & 0x00FFFFFFu))
+                line[x] &= 0x00FFFFFFu;
+    }
+    return result;
+}
+
+QImage Opaque(const QImage& image) {
+    QImage result = image;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+    return result;
+}
+
+// The shape of an inactive glyph: every visible pixel that is not white, in one
+// colour, as a monochrome copy of the image keeps it.
+QImage Silhouette(const QImage& image, bool masked, TColor color) {
+    QImage result(image.size(), QImage::Format_ARGB32);
+    const QRgb ink = ToQColor(color).rgb() | 0xFF000000u;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const bool visible = !masked || qAlpha(in[x]) >= 128;
+            const bool white = (in[x] & 0x00FFFFFFu) == 0x00FFFFFFu;
+            out[x] = visible && !white ? ink : 0;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// ---- TChangeLink --------------------------------------------------------------
+
+TChangeLink::~TChangeLink() {
+    if (m_sender)
+        m_sender->UnRegisterChanges(this);
+}
+
+void TChangeLink::Change() {
+    if (m_onChange)
+        m_onChange(m_sender);
+}
+
+// ---- TCustomImageList ---------------------------------------------------------
+
+TCustomImageList::TCustomImageList(QObject* owner)
+    : QObject(owner)
+    , TComponent(this) {
+    SetOwner(DefaultOwnerFor(owner));
+}
+
+TCustomImageList::~TCustomImageList() {
+    for (TChangeLink* link : std::as_const(m_links))
+        link->m_sender = nullptr;
+    m_links.clear();
+}
+
+void TCustomImageList::SetWidth(int value) {
+    if (value == m_width || value <= 0)
+        return;
+    m_width = value;
+    Reset();
+}
+
+void TCustomImageList::SetHeight(int value) {
+    if (value == m_height || value <= 0)
+        return;
+    m_height = value;
+    Reset();
+}
+
+void TCustomImageList::SetMasked(bool value) {
+    if (value == m_masked)
+        return;
+    m_masked = value;
+    Change();
+}
+
+void TCustomImageList::SetBkColor(TColor value) {
+    if (value == m_bkColor)
+        return;
+    m_bkColor = value;
+    Change();
+}
+
+void TCustomImageList::SetResourceFolder(const QString& folder) {
+    m_resourceFolder = folder;
+    Reset();
+}
+
+void TCustomImageList::Reset() {
+    const QString folder = m_resourceFolder;
+    BeginUpdate();
+    Clear();
+    if (!folder.isEmpty()) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            const QImage image(dir.filePath(name));
+            if (image.isNull())
+                continue;
+            if (image.hasAlphaChannel())
+                Add(image);
+            else
+                AddMasked(image, clDefault);
+        }
+    }
+    EndUpdate();
+}
+
+QList<QImage> TCustomImageList::Split(const QImage& image) const {
+    QList<QImage> pieces;
+    const int count = qMax(1, image.width() / m_width);
+    for (int i = 0; i < count; ++i)
+        pieces << image.copy(i * m_width, 0, m_width, m_height);
+    return pieces;
+}
+
+int TCustomImageList::Add(const QImage& image, const QImage& mask) {
+    if (image.isNull())
+        return -1;
+    const int first = Count();
+    m_images += Split(WithMask(image, mask));
+    Change();
+    return first;
+}
+
+int TCustomImageList::AddMasked(const QImage& image, TColor maskColor) {
+    if (image.isNull())
+        return -1;
+    const int first = Count();
+    m_images += Split(WithTransparentColor(image, maskColor));
+    Change();
+    return first;
+}
+
+void TCustomImageList::CheckIndex(int index) const {
+    if (index < 0 || index >= Count())
+        throw EInvalidOperation(QStringLiteral("Invalid ImageList Index"));
+}
+
+void TCustomImageList::Replace(int index, const QImage& image, const QImage& mask) {
+    CheckIndex(index);
+    m_images[index] = Split(WithMask(image, mask)).first();
+    Change();
+}
+
+void TCustomImageList::Delete(int index) {
+    CheckIndex(index);
+    m_images.removeAt(index);
+    Change();
+}
+
+void TCustomImageList::Clear() {
+    if (m_images.isEmpty())
+        return;
+    m_images.clear();
+    Change();
+}
+
+void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const {
+    if (index < 0 || index >= Count())
+        return;
+    const QImage& image = m_images[index];
+    if (m_bkColor != clNone)
+        painter.fillRect(QRect(x, y, m_width, m_height), ToQColor(m_bkColor));
+    if (!enabled) {
+        // The class library's inactive look: a highlight copy one pixel down and
+        // right, under a shadow copy.
+        painter.drawImage(x + 1, y + 1, Silhouette(image, m_masked, clBtnHighlight));
+        painter.drawImage(x, y, Silhouette(image, m_masked, clBtnShadow));
+        return;
+    }
+    painter.drawImage(x, y, m_masked ? image : Opaque(image));
+}
+
+QImage TCustomImageList::Image(int index) const {
+    return index >= 0 && index < Count() ? m_images[index] : QImage();
+}
+
+bool TCustomImageList::GetBitmap(int index, QImage& bitmap) const {
+    if (index < 0 || index >= Count())
+        return false;
+    bitmap = QImage(m_width, m_height, QImage::Format_RGB32);
+    bitmap.fill(ToQColor(m_bkColor == clNone ? clBtnFace : m_bkColor));
+    QPainter p(&bitmap);
+    Draw(p, 0, 0, index);
+    return true;
+}
+
+void TCustomImageList::BeginUpdate() {
+    ++m_updateCount;
+}
+
+void TCustomImageList::EndUpdate() {
+    if (m_updateCount == 0)
+        return;
+    if (--m_updateCount == 0 && m_changedInUpdate) {
+        m_changedInUpdate = false;
+        Change();
+    }
+}
+
+void TCustomImageList::Change() {
+    if (m_updateCount > 0) {
+        m_changedInUpdate = true;
+        return;
+    }
+    emit Changed();
+    // A handler may unregister links, its own or others.
+    const QList<TChangeLink*> links = m_links;
+    for (TChangeLink* link : links)
+        if (m_links.contains(link))
+            link->Change();
+}
+
+void TCustomImageList::RegisterChanges(TChangeLink* link) {
+    if (!link || link->m_sender == this)
+        return;
+    if (link->m_sender)
+        link->m_sender->UnRegisterChanges(link);
+    link->m_sender = this;
+    m_links.append(link);
+}
+
+void TCustomImageList::UnRegisterChanges(TChangeLink* link) {
+    if (!link || link->m_sender != this)
+        return;
+    m_links.removeAll(link);
+    link->m_sender = nullptr;
+}
+
+TImageList::TImageList(QObject* owner)
+    : TCustomImageList(owner) {}
+
+ZKV_REGISTER_CLASS(TImageList)

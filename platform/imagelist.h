@@ -1,1 +1,128 @@
+// Image lists: a row of same-sized images with transparency that controls draw
+// by index (tab icons, list glyphs), and the change links through which those
+// controls hear that the list changed.
 #pragma once
+
+#include "colors.h"
+#include "component.h"
+#include "vcl.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPainter>
+
+class TCustomImageList;
+
+// A control's subscription to an image list's changes. Whichever of the two
+// goes first unhooks the other.
+class TChangeLink {
+public:
+    TChangeLink() = default;
+    ~TChangeLink();
+    TChangeLink(const TChangeLink&) = delete;
+    TChangeLink& operator=(const TChangeLink&) = delete;
+
+    // The list this link is registered with; nullptr when none.
+    TCustomImageList* Sender() const { return m_sender; }
+    TNotifyEvent OnChange() const { return m_onChange; }
+    void SetOnChange(const TNotifyEvent& handler) { m_onChange = handler; }
+    // Calls OnChange with the list as the sender.
+    void Change();
+
+private:
+    friend class TCustomImageList;
+    TCustomImageList* m_sender = nullptr;
+    TNotifyEvent m_onChange;
+};
+
+class TCustomImageList : public QObject, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(bool Masked READ Masked WRITE SetMasked)
+    Q_PROPERTY(int BkColor READ BkColor WRITE SetBkColor)
+    Q_PROPERTY(int Count READ Count)
+    // Replaces the images with those of every image file in a folder, in file
+    // name order: a compiled-in resource folder such as ":/resources/imagelist1/"
+    // or a directory. Files without an alpha channel take their bottom-left
+    // pixel's colour as transparent.
+    Q_PROPERTY(QString ResourceFolder READ ResourceFolder WRITE SetResourceFolder)
+
+public:
+    explicit TCustomImageList(QObject* owner = nullptr);
+    ~TCustomImageList() override;
+
+    // Changing the size empties the list (or reloads ResourceFolder).
+    int Width() const { return m_width; }
+    void SetWidth(int value);
+    int Height() const { return m_height; }
+    void SetHeight(int value);
+    // Without a mask the images are drawn opaque.
+    bool Masked() const { return m_masked; }
+    void SetMasked(bool value);
+    // Fills behind each drawn image; clNone draws over what is there.
+    TColor BkColor() const { return m_bkColor; }
+    void SetBkColor(TColor value);
+    int Count() const { return int(m_images.size()); }
+    QString ResourceFolder() const { return m_resourceFolder; }
+    void SetResourceFolder(const QString& folder);
+
+    // Add and AddMasked split an image wider than Width into Width-wide images
+    // and return the index of the first. The mask is white where the image is
+    // transparent; a null mask keeps the image's own alpha.
+    Q_INVOKABLE int Add(const QImage& image, const QImage& mask = QImage());
+    // Pixels of maskColor become transparent; clDefault takes the bottom-left
+    // pixel's colour.
+    Q_INVOKABLE int AddMasked(const QImage& image, TColor maskColor);
+    // Throws EInvalidOperation on a bad index.
+    Q_INVOKABLE void Replace(int index, const QImage& image, const QImage& mask = QImage());
+    Q_INVOKABLE void Delete(int index);
+    Q_INVOKABLE void Clear();
+
+    // Draws with transparency; disabled draws the embossed grey of inactive glyphs.
+    // A bad index draws nothing.
+    void Draw(QPainter& painter, int x, int y, int index, bool enabled = true) const;
+    // The image with its transparency; null for a bad index.
+    QImage Image(int index) const;
+    // The image as drawn on BkColor (clBtnFace when BkColor is clNone); false for
+    // a bad index.
+    bool GetBitmap(int index, QImage& bitmap) const;
+
+    // Batches changes into one notification when the last batch ends.
+    void BeginUpdate();
+    void EndUpdate();
+
+    void RegisterChanges(TChangeLink* link);
+    void UnRegisterChanges(TChangeLink* link);
+
+signals:
+    void Changed();
+
+protected:
+    // Tells the change links and Changed's receivers, or waits for EndUpdate.
+    virtual void Change();
+
+private:
+    // Empties the list, then loads ResourceFolder again if one is set: the
+    // images of a folder follow a change of size.
+    void Reset();
+    QList<QImage> Split(const QImage& image) const;
+    void CheckIndex(int index) const;
+
+    int m_width = 16;
+    int m_height = 16;
+    bool m_masked = true;
+    TColor m_bkColor = clNone;
+    QString m_resourceFolder;
+    QList<QImage> m_images;
+    QList<TChangeLink*> m_links;
+    int m_updateCount = 0;
+    bool m_changedInUpdate = false;
+};
+
+class TImageList : public TCustomImageList {
+    Q_OBJECT
+public:
+    explicit TImageList(QObject* owner = nullptr);
+};

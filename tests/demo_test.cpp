@@ -93,8 +93,9 @@ TEST_F(Demo, AboutPageHoldsItsPanelsAndLabels)
         QWidget* w = Find(e.name);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->pos(), e.topLeft);
-        if (e.height)
+        if (e.height) {
             EXPECT_EQ(w->height(), e.height);
+        }
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(e.parent));
     }
     EXPECT_EQ(Find("Panel3")->width(), Find("TabSheet10")->width());
