@@ -48,6 +48,10 @@ QImage WithTransparentBottomLeft(const QImage& image)
     if (image.isNull())
         return image;
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    // A picture that carries its own transparency keeps it: keying on a clear
+    // pixel would clear every opaque pixel of the same RGB value.
+    if (qAlpha(result.pixel(0, result.height() - 1)) == 0)
+        return result;
     const QRgb key = result.pixel(0, result.height() - 1) | 0xFF000000u;
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
