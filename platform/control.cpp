@@ -52,6 +52,16 @@ TControl::TControl(QWidget* self)
     }
     ApplyFont();
     ApplyColor();
+    // Controls are visible unless hidden, but Qt shows a child created under a
+    // visible parent only when asked: ask once construction is complete.
+    if (QWidget* parent = self->parentWidget(); parent && parent->isVisible())
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+                if (!self->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    self->show();
+            },
+            Qt::QueuedConnection);
 }
 
 TControl::~TControl()
