@@ -45,15 +45,264 @@ object Form1: TForm1
     TabOrder = 1
     object TabSheet1: TTabSheet
       Caption = 'New Style ( Flat / No Flat )'
+      object ZKVGroupBox1: TZKVGroupBox
+        Left = 24
+        Top = 24
+        Width = 229
+        Height = 285
+        Caption = 'Flat Style'
+        CaptionColor = clBtnHighlight
+        Color = clBtnFace
+        TabOrder = 0
+        object ZKVEdit1: TZKVEdit
+          Left = 8
+          Top = 20
+          Width = 121
+          Height = 21
+          Caption = 'ZKVEdit1'
+          AutoSize = False
+          Color = clWindow
+          TabOrder = 0
+          Text = 'ZKVEdit1'
+        end
+        object ZKVComboBox1: TZKVComboBox
+          Left = 8
+          Top = 92
+          Width = 145
+          Height = 21
+          Color = clWindow
+          ItemHeight = 13
+          Items.Strings = (
+            'fdgfdgdfg'
+            'fdgdfg'
+            'fdgfdgdfg'
+            'fdgdfgdf'
+            'rtretert'
+            'hgfhfgh'
+            'ghfhfghfgh')
+          TabOrder = 3
+          Text = 'ZKVComboBox1'
+        end
+      end
+      object ZKVGroupBox2: TZKVGroupBox
+        Left = 280
+        Top = 24
+        Width = 237
+        Height = 285
+        Caption = 'No Flat Style'
+        CaptionColor = clBtnHighlight
+        Color = clBtnFace
+        TabOrder = 1
+        object ZKVEdit2: TZKVEdit
+          Left = 12
+          Top = 20
+          Width = 121
+          Height = 21
+          Flat = False
+          AutoSize = False
+          Color = clWindow
+          TabOrder = 0
+          Text = 'ZKVEdit2'
+        end
+        object ZKVComboBox2: TZKVComboBox
+          Left = 12
+          Top = 92
+          Width = 145
+          Height = 21
+          Flat = False
+          Color = clWindow
+          ItemHeight = 13
+          Items.Strings = (
+            'fdgfdgdfg'
+            'fdgdfg'
+            'fdgfdgdfg'
+            'fdgdfgdf'
+            'rtretert'
+            'hgfhfgh'
+            'ghfhfghfgh')
+          TabOrder = 3
+          Text = 'ZKVComboBox1'
+        end
+      end
     end
     object TabSheet2: TTabSheet
       Caption = 'Edits'
+      object ZKVLabel1: TZKVLabel
+        Left = 16
+        Top = 20
+        Width = 38
+        Height = 13
+        Caption = 'ZKVEdit'
+      end
+      object ZKVLabel2: TZKVLabel
+        Left = 16
+        Top = 67
+        Width = 45
+        Height = 13
+        Caption = 'ZKVEditB'
+      end
+      object ZKVLabel3: TZKVLabel
+        Left = 16
+        Top = 113
+        Width = 59
+        Height = 13
+        Caption = 'ZKVSpinEdit'
+      end
+      object ZKVLabel4: TZKVLabel
+        Left = 16
+        Top = 160
+        Width = 82
+        Height = 13
+        Caption = 'ZKVSpinFloatEdit'
+      end
+      object ZKVEdit3: TZKVEdit
+        Left = 112
+        Top = 16
+        Width = 121
+        Height = 21
+        Color = clWindow
+        TabOrder = 0
+        Text = 'ZKVEdit3'
+      end
     end
     object TabSheet3: TTabSheet
       Caption = 'EditDate'
+      object ZKVLabel5: TZKVLabel
+        Left = 180
+        Top = 200
+        Width = 62
+        Height = 13
+        Caption = 'FormatMonth'
+      end
+      object ZKVLabel6: TZKVLabel
+        Left = 348
+        Top = 200
+        Width = 54
+        Height = 13
+        Caption = 'FormatYear'
+      end
+      object Label3: TLabel
+        Left = 180
+        Top = 252
+        Width = 230
+        Height = 26
+        Caption = 'You cant change FormatMonth and FormtYear if FormatDate=dfWinDefault'
+        WordWrap = True
+      end
+      object ZKVComboBox3: TZKVComboBox
+        Left = 180
+        Top = 220
+        Width = 145
+        Height = 21
+        Color = clWindow
+        ItemHeight = 13
+        Items.Strings = (
+          'mfShort'
+          'mfLong')
+        TabOrder = 2
+        Text = 'mfShort'
+        OnChange = ZKVComboBox3Change
+      end
+      object ZKVComboBox4: TZKVComboBox
+        Left = 348
+        Top = 220
+        Width = 145
+        Height = 21
+        Color = clWindow
+        ItemHeight = 13
+        Items.Strings = (
+          'yfShort'
+          'yfLong')
+        TabOrder = 3
+        Text = 'yfShort'
+        OnChange = ZKVComboBox4Change
+      end
     end
     object TabSheet4: TTabSheet
       Caption = 'Color and Font '
+      object Bevel2: TBevel
+        Left = 173
+        Top = 12
+        Width = 3
+        Height = 333
+        Shape = bsLeftLine
+      end
+      object ZKVLabel7: TZKVLabel
+        Left = 192
+        Top = 12
+        Width = 159
+        Height = 13
+        Caption = 'Change ZKVMemo Font propertys'
+      end
+      object Panel1: TPanel
+        Left = 12
+        Top = 47
+        Width = 145
+        Height = 65
+        BevelOuter = bvLowered
+        Color = 13100888
+        TabOrder = 2
+      end
+      object Panel2: TPanel
+        Left = 12
+        Top = 244
+        Width = 145
+        Height = 65
+        BevelOuter = bvLowered
+        Color = clYellow
+        TabOrder = 3
+      end
+      object ZKVMemo1: TZKVMemo
+        Left = 192
+        Top = 72
+        Width = 333
+        Height = 237
+        Flat = False
+        Color = clWindow
+        Lines.Strings = (
+            '01  Alpha, beta and gamma walk into a memo.'
+            '02  The quick brown fox jumps over the lazy dog.'
+            '03  Flat frames turn sunken under the mouse.'
+            '04  Pick a font above and watch this text change.'
+            '05  Pack my box with five dozen liquor jugs.'
+            '06  Sphinx of black quartz, judge my vow.'
+            '07  How vexingly quick daft zebras jump!'
+            '08  The five boxing wizards jump quickly.'
+            '09  Every line here is sample text of our own.'
+            '10  Scroll down: there are forty of them.'
+            '11  Alpha, beta and gamma walk into a memo.'
+            '12  The quick brown fox jumps over the lazy dog.'
+            '13  Flat frames turn sunken under the mouse.'
+            '14  Pick a font above and watch this text change.'
+            '15  Pack my box with five dozen liquor jugs.'
+            '16  Sphinx of black quartz, judge my vow.'
+            '17  How vexingly quick daft zebras jump!'
+            '18  The five boxing wizards jump quickly.'
+            '19  Every line here is sample text of our own.'
+            '20  Scroll down: there are forty of them.'
+            '21  Alpha, beta and gamma walk into a memo.'
+            '22  The quick brown fox jumps over the lazy dog.'
+            '23  Flat frames turn sunken under the mouse.'
+            '24  Pick a font above and watch this text change.'
+            '25  Pack my box with five dozen liquor jugs.'
+            '26  Sphinx of black quartz, judge my vow.'
+            '27  How vexingly quick daft zebras jump!'
+            '28  The five boxing wizards jump quickly.'
+            '29  Every line here is sample text of our own.'
+            '30  Scroll down: there are forty of them.'
+            '31  Alpha, beta and gamma walk into a memo.'
+            '32  The quick brown fox jumps over the lazy dog.'
+            '33  Flat frames turn sunken under the mouse.'
+            '34  Pick a font above and watch this text change.'
+            '35  Pack my box with five dozen liquor jugs.'
+            '36  Sphinx of black quartz, judge my vow.'
+            '37  How vexingly quick daft zebras jump!'
+            '38  The five boxing wizards jump quickly.'
+            '39  Every line here is sample text of our own.'
+            '40  Scroll down: there are forty of them.')
+        ScrollBars = ssBoth
+        TabOrder = 4
+      end
     end
     object TabSheet5: TTabSheet
       Caption = 'Drive and Folders'

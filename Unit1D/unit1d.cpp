@@ -25,6 +25,31 @@ TForm1::TForm1(const QString& description, QWidget* parent)
     ReadForm(this, description);
 }
 
+int TForm1::ItemIndexOf(const char* component) const
+{
+    const QObject* object = findChild<QObject*>(QLatin1String(component));
+    return object ? object->property("ItemIndex").toInt() : -1;
+}
+
+void TForm1::SetByIndex(const char* target, const char* property, int index,
+                        std::initializer_list<const char*> values)
+{
+    QObject* object = findChild<QObject*>(QLatin1String(target));
+    if (!object || index < 0 || index >= int(values.size()))
+        return;
+    object->setProperty(property, QString::fromLatin1(values.begin()[index]));
+}
+
+void TForm1::ZKVComboBox3Change(QObject*)
+{
+    SetByIndex("ZKVEditDate1", "FormatMonth", ItemIndexOf("ZKVComboBox3"), {"mfShort", "mfLong"});
+}
+
+void TForm1::ZKVComboBox4Change(QObject*)
+{
+    SetByIndex("ZKVEditDate1", "FormatYear", ItemIndexOf("ZKVComboBox4"), {"yfShort", "yfLong"});
+}
+
 void TForm1::OpenLink(const QString& controlName, const QString& scheme)
 {
     TControl* link = TControl::FromWidget(findChild<QWidget*>(controlName));

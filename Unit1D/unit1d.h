@@ -5,6 +5,7 @@
 #include "form.h"
 
 #include <QString>
+#include <initializer_list>
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -15,12 +16,22 @@ public:
     explicit TForm1(const QString& description, QWidget* parent = nullptr);
 
 public slots:
+    // "EditDate": the month and year formats of the date edit follow the
+    // item picked in each combo box; typed text that picks no item does nothing.
+    void ZKVComboBox3Change(QObject* Sender);
+    void ZKVComboBox4Change(QObject* Sender);
+
     // The About page's links: open the address, then mark the link visited.
     void Label11Click(QObject* Sender);
     void Label12Click(QObject* Sender);
 
 private:
     void OpenLink(const QString& controlName, const QString& scheme);
+    // Sets `property` of component `target` to the value named at position
+    // `index` of `values`; an index outside the list sets nothing.
+    void SetByIndex(const char* target, const char* property, int index,
+                    std::initializer_list<const char*> values);
+    int ItemIndexOf(const char* component) const;
 };
 
 // The compiled-in description of TForm1.

@@ -40,8 +40,10 @@ public:
     Vcl::TAlign Align() const { return m_align; }
     void SetAlign(Vcl::TAlign value);
 
-    bool Enabled() const;
-    void SetEnabled(bool value);
+    // The control's own flag. A container may keep it without disabling its
+    // Qt widget (and so its children), as the class library's group box does.
+    virtual bool Enabled() const;
+    virtual void SetEnabled(bool value);
     bool Visible() const;
     void SetVisible(bool value);
 

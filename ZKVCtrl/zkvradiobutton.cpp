@@ -1,0 +1,129 @@
+#include "zkvradiobutton.h"
+
+#include "registry.h"
+
+#include <QPointer>
+
+ZKV_REGISTER_CLASS(TZKVRadioButton)
+ZKV_REGISTER_CLASS(TZKVCheckButton)
+
+TZKVToggleButton::TZKVToggleButton(QWidget* parent)
+    : TButtonControl(parent)
+{
+    SetColor(clWindow);
+    SetWidth(113);
+    SetHeight(17);
+    SetTabStop(false);
+}
+
+void TZKVToggleButton::SetHintSecondLine(const QString& value)
+{
+    m_hintSecondLine = value;
+    FlatStyle::AppendHintLine(*this, value);
+}
+
+void TZKVToggleButton::SetAlignment(Vcl::TAlignment value)
+{
+    if (value != Vcl::taLeftJustify && value != Vcl::taRightJustify)
+        return;
+    if (m_alignment == value)
+        return;
+    m_alignment = value;
+    RecreateWnd();
+}
+
+void TZKVToggleButton::SetChecked(bool value)
+{
+    if (m_checked == value)
+        return;
+    m_checked = value;
+    SetTabStop(value);
+    SetCheckLook(value ? lsChecked : lsUnchecked);
+    if (!value)
+        return;
+    if (QWidget* parent = parentWidget()) {
+        // A handler may free a sibling while we go through them.
+        QList<QPointer<QObject>> siblings;
+        for (QObject* child : parent->children())
+            siblings.append(child);
+        for (const QPointer<QObject>& sibling : siblings) {
+            auto* mate = qobject_cast<TZKVToggleButton*>(sibling.data());
+            if (mate && mate != this && IsGroupMate(mate))
+                mate->SetChecked(false);
+        }
+    }
+    Changed();
+    Click();
+}
+
+void TZKVToggleButton::CNCommand(int code)
+{
+    if (code == BN_CLICKED)
+        SetChecked(true);
+    else if (code == BN_DOUBLECLICKED)
+        DblClick();
+}
+
+bool TZKVToggleButton::CMDialogChar(QChar c)
+{
+    if (!IsAccel(c) || !CanFocus())
+        return TButtonControl::CMDialogChar(c);
+    SetFocus();
+    return true;
+}
+
+void TZKVToggleButton::CMMouseEnter(TControl* source)
+{
+    TButtonControl::CMMouseEnter(source);
+    m_savedParentFont = ParentFont();
+    if (m_hotTrack) {
+        m_savedFontColor = Font()->Color();
+        Font()->SetColor(clBlue);
+    }
+    if (m_onMouseEnter)
+        m_onMouseEnter(Self());
+}
+
+void TZKVToggleButton::CMMouseLeave(TControl* source)
+{
+    TButtonControl::CMMouseLeave(source);
+    if (m_hotTrack) {
+        Font()->SetColor(m_savedFontColor);
+        if (m_savedParentFont)
+            SetParentFont(true);
+    }
+    if (m_onMouseExit)
+        m_onMouseExit(Self());
+}
+
+void TZKVToggleButton::CreateWnd()
+{
+    TButtonControl::CreateWnd();
+    SetCheckLook(m_checked ? lsChecked : lsUnchecked);
+}
+
+TZKVRadioButton::TZKVRadioButton(QWidget* parent)
+    : TZKVToggleButton(parent)
+{
+}
+
+bool TZKVRadioButton::IsGroupMate(QObject* sibling) const
+{
+    return qobject_cast<TZKVRadioButton*>(sibling) != nullptr;
+}
+
+TZKVCheckButton::TZKVCheckButton(QWidget* parent)
+    : TZKVToggleButton(parent)
+{
+}
+
+bool TZKVCheckButton::IsGroupMate(QObject* sibling) const
+{
+    return qobject_cast<TZKVCheckButton*>(sibling) != nullptr;
+}
+
+void TZKVCheckButton::WMSetFocus()
+{
+    SetChecked(true);
+    TZKVToggleButton::WMSetFocus();
+}

@@ -1,0 +1,99 @@
+// A windowed button on QAbstractButton, as the class library's check boxes and
+// radio buttons sit on the native button. The native side is ours: it reports a
+// click or a double click as a CNCommand code, routes the caption's accelerator
+// to CMDialogChar, and draws the classic flat box or circle beside a one-line
+// caption, the same on every desktop theme. Whether the button is checked is
+// the subclasses' business; they push the state to show into the look.
+#pragma once
+
+#include "control.h"
+
+#include <QAbstractButton>
+
+class QPainter;
+
+// Native button notifications.
+enum : int {
+    BN_CLICKED = 0,
+    BN_DOUBLECLICKED = 5,
+};
+
+class TButtonControl : public TWidgetControl<QAbstractButton> {
+    Q_OBJECT
+    ZKV_CONTROL_PROPERTIES
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+public:
+    enum TBoxKind { bkCheck, bkRadio };
+    Q_ENUM(TBoxKind)
+    // The states the look shows, as the check box states number them.
+    enum TLookState { lsUnchecked, lsChecked, lsGrayed };
+    Q_ENUM(TLookState)
+
+    explicit TButtonControl(QWidget* parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& value);
+    virtual bool GetChecked() const { return false; }
+    virtual void SetChecked(bool) {}
+    // True while the button takes the focus because of a mouse press.
+    bool ClicksDisabled() const { return m_clicksDisabled; }
+    // Visible and enabled up to the window, and not refusing the focus.
+    bool CanFocus() const;
+    // Whether c is the caption's accelerator character, whatever its case.
+    bool IsAccel(QChar c) const;
+
+    // The native button's notifications: BN_CLICKED, BN_DOUBLECLICKED.
+    virtual void CNCommand(int code);
+    // The caption's accelerator was pressed with Alt; true when handled.
+    virtual bool CMDialogChar(QChar c);
+    virtual void MouseDown(Qt::MouseButton button, QPoint pos);
+    virtual void MouseUp(Qt::MouseButton button, QPoint pos);
+
+    // What the native look shows now; a new window shows lsUnchecked.
+    TLookState CheckLook() const { return m_look; }
+    void SetCheckLook(TLookState value);
+    // Where the look puts the 13 x 13 box cell and the caption's text.
+    QRect BoxRect() const;
+    QRect TextRect() const;
+
+protected:
+    virtual TBoxKind BoxKind() const { return bkCheck; }
+    // Read when the window is created: taLeftJustify puts the box on the right.
+    virtual Vcl::TAlignment AlignmentStyle() const { return Vcl::taRightJustify; }
+    // Tells the parent that the button changed.
+    virtual void Changed() {}
+    virtual void CMTextChanged() { Invalidate(); }
+    // The window's size changed, or a new window got its first size.
+    virtual void WMSize() {}
+    void CreateWnd() override;
+
+    virtual void Paint(QPainter& painter);
+    void PaintBackground(QPainter& painter);
+    void PaintBox(QPainter& painter);
+    void DrawCheck(QPainter& painter, const QRect& box);
+    void DrawRadio(QPainter& painter, const QRect& box);
+    void PaintCaption(QPainter& painter);
+    void PaintFocusRect(QPainter& painter);
+
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void UpdateShortcut();
+
+    QString m_caption;
+    TLookState m_look = lsUnchecked;
+    bool m_lookLeftText = false;
+    bool m_clicksDisabled = false;
+    bool m_leftPressed = false;
+    bool m_spacePressed = false;
+    int m_shortcutId = 0;
+};
