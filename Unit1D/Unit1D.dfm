@@ -318,6 +318,110 @@ object Form1: TForm1
     end
     object TabSheet9: TTabSheet
       Caption = 'Check and RadioButton'
+      object ZKVCheckBox6: TZKVCheckBox
+        Left = 20
+        Top = 28
+        Width = 97
+        Height = 17
+        Caption = 'ZKVCheckBox6'
+        TabOrder = 0
+      end
+      object ZKVCheckBox7: TZKVCheckBox
+        Left = 20
+        Top = 52
+        Width = 97
+        Height = 17
+        Caption = 'ZKVCheckBox7'
+        ColorFrame = 1175145
+        Checked = True
+        State = cbChecked
+        TabOrder = 1
+      end
+      object ZKVCheckBox8: TZKVCheckBox
+        Left = 20
+        Top = 76
+        Width = 97
+        Height = 17
+        Caption = 'ZKVCheckBox8'
+        ColorFrame = 16711808
+        AllowGrayed = True
+        TabOrder = 2
+      end
+      object ZKVRadioButton1: TZKVRadioButton
+        Left = 192
+        Top = 28
+        Width = 113
+        Height = 17
+        Caption = 'ZKVRadioButton1'
+        TabOrder = 3
+      end
+      object ZKVRadioButton2: TZKVRadioButton
+        Left = 192
+        Top = 52
+        Width = 113
+        Height = 17
+        Caption = 'ZKVRadioButton2'
+        Checked = True
+        TabOrder = 4
+        TabStop = True
+      end
+      object ZKVRadioButton3: TZKVRadioButton
+        Left = 192
+        Top = 76
+        Width = 113
+        Height = 17
+        Caption = 'ZKVRadioButton3'
+        TabOrder = 5
+      end
+      object ZKVCheckButton1: TZKVCheckButton
+        Left = 376
+        Top = 28
+        Width = 113
+        Height = 17
+        Caption = 'ZKVCheckButton1'
+        Checked = True
+        TabOrder = 6
+        TabStop = True
+      end
+      object ZKVCheckButton2: TZKVCheckButton
+        Left = 376
+        Top = 52
+        Width = 113
+        Height = 17
+        Caption = 'ZKVCheckButton2'
+        TabOrder = 7
+      end
+      object ZKVCheckButton3: TZKVCheckButton
+        Left = 376
+        Top = 76
+        Width = 113
+        Height = 17
+        Caption = 'ZKVCheckButton3'
+        TabOrder = 8
+      end
+      object ZKVRadioGroup3: TZKVRadioGroup
+        Left = 16
+        Top = 128
+        Width = 205
+        Height = 169
+        Caption = 'ZKVRadioGroup3 '
+        CaptionColor = clWhite
+        Color = clBtnFace
+        Columns = 2
+        ItemIndex = 0
+        Items.Strings = (
+        'fsdfdsf'
+        'dsfsdfdsf'
+        'dsfsdfsdf'
+        'sdfsdfsdf'
+        'sdfsdfsd'
+        'fsdfsdfsd'
+        'fsdfsdf'
+        'sdfsdfs'
+        'fsdfsdfsdf'
+        'dfdsfsdf')
+        TabOrder = 9
+      end
     end
     object TabSheet10: TTabSheet
       Caption = 'About...'

@@ -15,7 +15,10 @@ constexpr int kFrameSize = 13;
 TZKVCustomCheckBox::TZKVCustomCheckBox(QWidget* parent)
     : TButtonControl(parent)
 {
+    // Color is declared clWindow, but the control shows its parent's colour
+    // until a Color of its own is set.
     SetColor(clWindow);
+    SetParentColor(true);
     SetWidth(97);
     SetHeight(17);
     SetTabStop(true);

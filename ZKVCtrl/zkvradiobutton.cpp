@@ -10,7 +10,10 @@ ZKV_REGISTER_CLASS(TZKVCheckButton)
 TZKVToggleButton::TZKVToggleButton(QWidget* parent)
     : TButtonControl(parent)
 {
+    // Color is declared clWindow, but the control shows its parent's colour
+    // until a Color of its own is set.
     SetColor(clWindow);
+    SetParentColor(true);
     SetWidth(113);
     SetHeight(17);
     SetTabStop(false);

@@ -1,5 +1,6 @@
 #include "font.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <cmath>
 
@@ -10,12 +11,13 @@ struct Substitute {
     const char* installed;
 };
 
-// Chosen for matching text heights: DejaVu Sans at 11 pixels is 13 pixels high,
-// like the classic 8-point dialog font; Liberation fonts share Arial's metrics.
+// Chosen for matching metrics: DejaVu Sans Condensed at 11 pixels is 13 pixels
+// high and about as wide as the classic 8-point dialog font; Liberation fonts
+// share Arial's metrics.
 constexpr Substitute kSubstitutes[] = {
-    {"MS Sans Serif", "DejaVu Sans"},
-    {"MS Shell Dlg", "DejaVu Sans"},
-    {"MS Shell Dlg 2", "DejaVu Sans"},
+    {"MS Sans Serif", "DejaVu Sans Condensed"},
+    {"MS Shell Dlg", "DejaVu Sans Condensed"},
+    {"MS Shell Dlg 2", "DejaVu Sans Condensed"},
     {"Tahoma", "DejaVu Sans"},
     {"Verdana", "DejaVu Sans"},
     {"System", "DejaVu Sans"},
@@ -36,9 +38,16 @@ int MulDiv(int a, int b, int c)
 
 QString SubstituteFamily(const QString& family)
 {
+    // Without the condensed face (another package), the regular one has the
+    // same height.
+    static const bool condensed = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Condensed"));
     for (const auto& s : kSubstitutes)
-        if (family.compare(QLatin1String(s.family), Qt::CaseInsensitive) == 0)
-            return QLatin1String(s.installed);
+        if (family.compare(QLatin1String(s.family), Qt::CaseInsensitive) == 0) {
+            const QString installed = QLatin1String(s.installed);
+            return condensed || !installed.endsWith(QLatin1String(" Condensed"))
+                       ? installed
+                       : installed.chopped(int(qstrlen(" Condensed")));
+        }
     return family;
 }
 

@@ -9,6 +9,7 @@
 #include "panel.h"
 #include "shapes.h"
 #include "speedbutton.h"
+#include "font.h"
 #include "testing.h"
 #include "timer.h"
 
@@ -41,7 +42,7 @@ void ExpectPixels(const QImage& image, const std::vector<Pixel>& pixels)
 // The classic dialog font as the controls get it by default.
 QFont DialogFont(int pixelSize = 11)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(SubstituteFamily(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(pixelSize);
     font.setKerning(false);
     return font;

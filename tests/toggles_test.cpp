@@ -93,6 +93,8 @@ protected:
     {
         window = std::make_unique<TForm>();
         window->setGeometry(50, 50, 320, 200);
+        // The controls take their parent's colour: make it tell apart from the face.
+        window->SetColor(clWindow);
         other = new QLineEdit(window.get());
         other->setGeometry(200, 160, 100, 20);
         zkvtest::ShowAndWait(window.get());
@@ -742,7 +744,9 @@ TEST(TogglesPublished, ReadFromAFormDescription)
     EXPECT_FALSE(box->HotTrack());
     EXPECT_FALSE(box->TabStop());
     EXPECT_EQ(QSize(box->Width(), box->Height()), QSize(97, 17));
-    EXPECT_EQ(box->BaseColor(), clWindow);
+    // No Color in the description: the box shows its parent's colour.
+    EXPECT_EQ(box->BaseColor(), form.BaseColor());
+    EXPECT_TRUE(box->ParentColor());
     EXPECT_TRUE(radio->GetChecked());
     EXPECT_TRUE(radio->TabStop()) << "checked buttons take the tab stop";
     EXPECT_EQ(radio->HintSecondLine(), QStringLiteral("more"));

@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core fonts-liberation
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     xvfb xauth x11-utils imagemagick
 )
 
