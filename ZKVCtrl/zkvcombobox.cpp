@@ -259,6 +259,16 @@ void TZKVCustomComboBox::TrackButton(QPoint pos)
 
 void TZKVCustomComboBox::paintEvent(QPaintEvent* event)
 {
+    // An editable box's text belongs to its line edit, and the style draws no
+    // frame or arrow here: Qt's own paint would add nothing, so skip it.
+    if (isEditable()) {
+        QPainter painter(this);
+        PaintBackground(painter);
+        PaintFrame(painter);
+        if (Style() != csSimple)
+            PaintButton(painter);
+        return;
+    }
     {
         QPainter painter(this);
         PaintBackground(painter);
@@ -290,15 +300,20 @@ void TZKVCustomComboBox::PaintButton(QPainter& painter) const
     if (!m_flat)
         return;
     const int w = width(), h = height();
-    painter.save();
-    // The arrow painted underneath shows through whatever the button looks like.
-    painter.setClipRegion(QRegion(rect()) - WinRect(w - m_buttonWidth + 4, 4, w - 4, h - 4));
     const QRect button = WinRect(w - m_buttonWidth, 2, w - 2, h - 2);
-    if (IsActive())
+    // The raised edge lies wholly outside the arrow area, so it needs no clip.
+    if (IsActive()) {
         DrawEdge(painter, button, EDGE_RAISED, m_buttonPressed ? BF_RECT | BF_FLAT : BF_RECT);
-    else
-        FillRect(painter, button.adjusted(1, 1, -1, -1), clBtnFace);
-    painter.restore();
+        return;
+    }
+    // At rest the face covers the button but for the arrow area, which keeps
+    // the arrow painted underneath: the four bands around that area.
+    const QRect face = button.adjusted(1, 1, -1, -1);
+    const QRect arrow = WinRect(w - m_buttonWidth + 4, 4, w - 4, h - 4);
+    FillRect(painter, QRect(face.left(), face.top(), face.width(), arrow.top() - face.top()), clBtnFace);
+    FillRect(painter, WinRect(face.left(), arrow.bottom() + 1, face.right() + 1, face.bottom() + 1), clBtnFace);
+    FillRect(painter, WinRect(face.left(), arrow.top(), arrow.left(), arrow.bottom() + 1), clBtnFace);
+    FillRect(painter, WinRect(arrow.right() + 1, arrow.top(), face.right() + 1, arrow.bottom() + 1), clBtnFace);
 }
 
 TZKVComboBox::TZKVComboBox(QWidget* parent)

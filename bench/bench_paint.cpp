@@ -33,6 +33,12 @@ std::unique_ptr<W> Make()
 // Items or lines so that list and memo paint real rows.
 void Fill(QWidget* widget)
 {
+    // The pack's combo box starts editable (a drop-down with a text field).
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setEditable(true);
+        combo->setEditText(QStringLiteral("ZKVComboBox1"));
+        return;
+    }
     widget->resize(145, 108);
     if (auto* list = qobject_cast<QListWidget*>(widget))
         for (int i = 0; i < 20; ++i)
@@ -68,14 +74,19 @@ void BM_Paint(benchmark::State& state, const char* name, bool filled)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Paint<QLineEdit>, QLineEdit, "QLineEdit", false);
-BENCHMARK_CAPTURE(BM_Paint<TZKVEdit>, TZKVEdit, "TZKVEdit", false);
-BENCHMARK_CAPTURE(BM_Paint<QComboBox>, QComboBox, "QComboBox", false);
-BENCHMARK_CAPTURE(BM_Paint<TZKVComboBox>, TZKVComboBox, "TZKVComboBox", false);
-BENCHMARK_CAPTURE(BM_Paint<QListWidget>, QListWidget, "QListWidget", true);
-BENCHMARK_CAPTURE(BM_Paint<TZKVCustomListBox>, TZKVCustomListBox, "TZKVCustomListBox", true);
-BENCHMARK_CAPTURE(BM_Paint<QPlainTextEdit>, QPlainTextEdit, "QPlainTextEdit", true);
-BENCHMARK_CAPTURE(BM_Paint<TZKVMemo>, TZKVMemo, "TZKVMemo", true);
+// One benchmark per class, named after it.
+#define ZKV_PAINT_BENCHMARK(Class, filled)                                                         \
+    void BM_Paint_##Class(benchmark::State& state) { BM_Paint<Class>(state, #Class, filled); }    \
+    BENCHMARK(BM_Paint_##Class)
+
+ZKV_PAINT_BENCHMARK(QLineEdit, false);
+ZKV_PAINT_BENCHMARK(TZKVEdit, false);
+ZKV_PAINT_BENCHMARK(QComboBox, true);
+ZKV_PAINT_BENCHMARK(TZKVComboBox, true);
+ZKV_PAINT_BENCHMARK(QListWidget, true);
+ZKV_PAINT_BENCHMARK(TZKVCustomListBox, true);
+ZKV_PAINT_BENCHMARK(QPlainTextEdit, true);
+ZKV_PAINT_BENCHMARK(TZKVMemo, true);
 
 int main(int argc, char** argv)
 {
