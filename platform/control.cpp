@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 
 namespace {
@@ -11,27 +12,45 @@ namespace {
 Qt::CursorShape CursorShape(Vcl::TCursor cursor)
 {
     switch (cursor) {
-    case Vcl::crNone: return Qt::BlankCursor;
-    case Vcl::crCross: return Qt::CrossCursor;
-    case Vcl::crIBeam: return Qt::IBeamCursor;
-    case Vcl::crSizeNESW: return Qt::SizeBDiagCursor;
-    case Vcl::crSizeNS: return Qt::SizeVerCursor;
-    case Vcl::crSizeNWSE: return Qt::SizeFDiagCursor;
-    case Vcl::crSizeWE: return Qt::SizeHorCursor;
-    case Vcl::crUpArrow: return Qt::UpArrowCursor;
+    case Vcl::crNone:
+        return Qt::BlankCursor;
+    case Vcl::crCross:
+        return Qt::CrossCursor;
+    case Vcl::crIBeam:
+        return Qt::IBeamCursor;
+    case Vcl::crSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case Vcl::crSizeNS:
+        return Qt::SizeVerCursor;
+    case Vcl::crSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case Vcl::crSizeWE:
+        return Qt::SizeHorCursor;
+    case Vcl::crUpArrow:
+        return Qt::UpArrowCursor;
     case Vcl::crHourGlass:
-    case Vcl::crSQLWait: return Qt::WaitCursor;
+    case Vcl::crSQLWait:
+        return Qt::WaitCursor;
     case Vcl::crDrag:
-    case Vcl::crMultiDrag: return Qt::DragCopyCursor;
+    case Vcl::crMultiDrag:
+        return Qt::DragCopyCursor;
     case Vcl::crNoDrop:
-    case Vcl::crNo: return Qt::ForbiddenCursor;
-    case Vcl::crHSplit: return Qt::SplitHCursor;
-    case Vcl::crVSplit: return Qt::SplitVCursor;
-    case Vcl::crAppStart: return Qt::BusyCursor;
-    case Vcl::crHelp: return Qt::WhatsThisCursor;
-    case Vcl::crHandPoint: return Qt::PointingHandCursor;
-    case Vcl::crSizeAll: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
+    case Vcl::crNo:
+        return Qt::ForbiddenCursor;
+    case Vcl::crHSplit:
+        return Qt::SplitHCursor;
+    case Vcl::crVSplit:
+        return Qt::SplitVCursor;
+    case Vcl::crAppStart:
+        return Qt::BusyCursor;
+    case Vcl::crHelp:
+        return Qt::WhatsThisCursor;
+    case Vcl::crHandPoint:
+        return Qt::PointingHandCursor;
+    case Vcl::crSizeAll:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -71,7 +90,10 @@ TControl::~TControl()
     DestroyComponents();
 }
 
-TControl* TControl::FromWidget(QWidget* widget) { return dynamic_cast<TControl*>(widget); }
+TControl* TControl::FromWidget(QWidget* widget)
+{
+    return dynamic_cast<TControl*>(widget);
+}
 
 TControl* TControl::Parent() const
 {
@@ -103,15 +125,39 @@ void TControl::NotifyChildren(void (TControl::*message)())
         (child->*message)();
 }
 
-int TControl::Left() const { return m_widget->x(); }
-int TControl::Top() const { return m_widget->y(); }
-int TControl::Width() const { return m_widget->width(); }
-int TControl::Height() const { return m_widget->height(); }
+int TControl::Left() const
+{
+    return m_widget->x();
+}
+int TControl::Top() const
+{
+    return m_widget->y();
+}
+int TControl::Width() const
+{
+    return m_widget->width();
+}
+int TControl::Height() const
+{
+    return m_widget->height();
+}
 
-void TControl::SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
-void TControl::SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
-void TControl::SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
-void TControl::SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
+void TControl::SetLeft(int value)
+{
+    SetBounds(value, Top(), Width(), Height());
+}
+void TControl::SetTop(int value)
+{
+    SetBounds(Left(), value, Width(), Height());
+}
+void TControl::SetWidth(int value)
+{
+    SetBounds(Left(), Top(), value, Height());
+}
+void TControl::SetHeight(int value)
+{
+    SetBounds(Left(), Top(), Width(), value);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
@@ -128,8 +174,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
             parent->AlignControls();
 }
 
-int TControl::ClientWidth() const { return m_widget->contentsRect().width(); }
-int TControl::ClientHeight() const { return m_widget->contentsRect().height(); }
+int TControl::ClientWidth() const
+{
+    return m_widget->contentsRect().width();
+}
+int TControl::ClientHeight() const
+{
+    return m_widget->contentsRect().height();
+}
 
 void TControl::SetClientWidth(int value)
 {
@@ -191,7 +243,10 @@ void TControl::AlignControls()
     }
 }
 
-bool TControl::Enabled() const { return !m_widget->testAttribute(Qt::WA_ForceDisabled); }
+bool TControl::Enabled() const
+{
+    return !m_widget->testAttribute(Qt::WA_ForceDisabled);
+}
 
 void TControl::SetEnabled(bool value)
 {
@@ -203,7 +258,10 @@ void TControl::SetEnabled(bool value)
     }
 }
 
-bool TControl::Visible() const { return !m_widget->isHidden(); }
+bool TControl::Visible() const
+{
+    return !m_widget->isHidden();
+}
 
 void TControl::SetVisible(bool value)
 {
@@ -215,7 +273,10 @@ void TControl::SetVisible(bool value)
             parent->AlignControls();
 }
 
-void TControl::SetHint(const QString& value) { m_hint = value; }
+void TControl::SetHint(const QString& value)
+{
+    m_hint = value;
+}
 
 bool TControl::ShowHint() const
 {
@@ -231,7 +292,10 @@ void TControl::SetShowHint(bool value)
     m_parentShowHint = false;
 }
 
-void TControl::SetParentShowHint(bool value) { m_parentShowHint = value; }
+void TControl::SetParentShowHint(bool value)
+{
+    m_parentShowHint = value;
+}
 
 void TControl::CMParentShowHintChanged() {}
 
@@ -278,7 +342,10 @@ void TControl::CMParentFontChanged()
     }
 }
 
-void TControl::CMFontChanged() { m_widget->update(); }
+void TControl::CMFontChanged()
+{
+    m_widget->update();
+}
 
 void TControl::ApplyFont()
 {
@@ -324,7 +391,10 @@ void TControl::CMParentColorChanged()
     }
 }
 
-void TControl::CMColorChanged() { m_widget->update(); }
+void TControl::CMColorChanged()
+{
+    m_widget->update();
+}
 
 void TControl::ApplyColor()
 {
@@ -378,10 +448,22 @@ void TControl::SetTabStop(bool value)
         m_widget->setFocusPolicy(Qt::ClickFocus);
 }
 
-void TControl::Repaint() { m_widget->repaint(); }
-void TControl::Invalidate() { m_widget->update(); }
-bool TControl::Focused() const { return m_widget->hasFocus(); }
-void TControl::SetFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
+void TControl::Repaint()
+{
+    m_widget->repaint();
+}
+void TControl::Invalidate()
+{
+    m_widget->update();
+}
+bool TControl::Focused() const
+{
+    return m_widget->hasFocus();
+}
+void TControl::SetFocus()
+{
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
 
 void TControl::HandleNeeded()
 {
@@ -415,7 +497,10 @@ void TControl::CMMouseLeave(TControl*)
         parent->CMMouseLeave(this);
 }
 
-void TControl::CMEnabledChanged() { m_widget->update(); }
+void TControl::CMEnabledChanged()
+{
+    m_widget->update();
+}
 void TControl::WMSetFocus() {}
 void TControl::WMKillFocus() {}
 
@@ -439,8 +524,39 @@ void TControl::Loaded()
     AlignControls();
 }
 
+bool TControl::HandleClickEvent(QEvent* event)
+{
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_clickPending = true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        // The click is only the release of a press that began here, over the control.
+        const bool click = m_clickPending && m_widget->rect().contains(mouse->position().toPoint());
+        m_clickPending = false;
+        if (click)
+            Click();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        DblClick();
+        break;
+    default:
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
 bool TControl::BeforeEvent(QEvent* event)
 {
+    if (m_clickEvents &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick))
+        return !HandleClickEvent(event);
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (ShowHint() && !HintText().isEmpty())
@@ -463,14 +579,23 @@ void TControl::AfterEvent(QEvent* event)
         m_enabledSeen = Enabled();
         CMEnabledChanged();
         break;
-    case QEvent::Show: HandleNeeded(); break;
-    case QEvent::Resize: AlignControls(); break;
-    case QEvent::FocusIn: WMSetFocus(); break;
-    case QEvent::FocusOut: WMKillFocus(); break;
+    case QEvent::Show:
+        HandleNeeded();
+        break;
+    case QEvent::Resize:
+        AlignControls();
+        break;
+    case QEvent::FocusIn:
+        WMSetFocus();
+        break;
+    case QEvent::FocusOut:
+        WMKillFocus();
+        break;
     case QEvent::ParentChange:
         CMParentFontChanged();
         CMParentColorChanged();
         break;
-    default: break;
+    default:
+        break;
     }
 }

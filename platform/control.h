@@ -122,6 +122,11 @@ public:
     void AfterEvent(QEvent* event);
 
 protected:
+    // A control with click events turns a left press and release over it into
+    // Click, and a left double click into DblClick (the second press makes no
+    // Click of its own). For controls that have no other use for the mouse.
+    void SetClickEvents(bool on) { m_clickEvents = on; }
+
     virtual void CreateWnd();
     virtual void DestroyWnd();
     // Applies the font and colour to the Qt widget's font and palette.
@@ -129,6 +134,7 @@ protected:
     virtual void ApplyColor();
 
 private:
+    bool HandleClickEvent(QEvent* event);
     void FontChanged();
     void NotifyChildren(void (TControl::*message)());
     QList<TControl*> ChildControls() const;
@@ -150,13 +156,14 @@ private:
     bool m_handleAllocated = false;
     bool m_aligning = false;
     bool m_enabledSeen = true;
+    bool m_clickEvents = false;
+    bool m_clickPending = false;
     TNotifyEvent m_onClick;
     TNotifyEvent m_onDblClick;
 };
 
 // Joins TControl to a Qt widget class.
-template <class W>
-class TWidgetControl : public W, public TControl {
+template <class W> class TWidgetControl : public W, public TControl {
 public:
     explicit TWidgetControl(QWidget* parent = nullptr)
         : W(parent)

@@ -10,6 +10,7 @@
 TCustomGroupBox::TCustomGroupBox(QWidget* parent)
     : TWidgetControl<QWidget>(parent)
 {
+    SetClickEvents(true);
     SetBounds(0, 0, 185, 105);
     SetParentColor(true);
     UpdateAlignArea();
@@ -84,16 +85,4 @@ bool TCustomGroupBox::event(QEvent* event)
     return TWidgetControl<QWidget>::event(event);
 }
 
-void TCustomGroupBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    TWidgetControl<QWidget>::mouseReleaseEvent(event);
-    if (m_clickEvents && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
-}
 
-void TCustomGroupBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    TWidgetControl<QWidget>::mouseDoubleClickEvent(event);
-    if (m_clickEvents)
-        DblClick();
-}

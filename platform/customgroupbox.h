@@ -28,13 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     virtual void Paint(QPainter& painter);
     bool event(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Whether mouse clicks on the box itself raise OnClick and OnDblClick.
-    void SetClickEvents(bool on) { m_clickEvents = on; }
 
 private:
     QString m_caption;
     int m_shortcut = 0;
-    bool m_clickEvents = true;
 };

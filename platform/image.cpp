@@ -12,6 +12,7 @@ TImage::TImage(QWidget* parent)
     : TWidgetControl<QWidget>(parent)
     , m_picture(new TPicture(this))
 {
+    SetClickEvents(true);
     connect(m_picture, &TPicture::Changed, this, [this] { PictureChanged(); });
     SetBounds(0, 0, 105, 105);
 }
@@ -140,26 +141,5 @@ void TImage::PaintDesignFrame(QPainter& painter)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TImage::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_clickPending = true;
-    event->accept();
-}
 
-void TImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = m_clickPending && rect().contains(event->position().toPoint());
-    m_clickPending = false;
-    if (click)
-        Click();
-}
 
-void TImage::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        DblClick();
-    event->accept();
-}

@@ -46,9 +46,6 @@ protected:
     void PaintDesignFrame(QPainter& painter);
 
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void PictureChanged();
@@ -60,5 +57,4 @@ private:
     bool m_proportional = false;
     bool m_stretch = false;
     bool m_transparent = false;
-    bool m_clickPending = false;
 };

@@ -30,6 +30,7 @@ unsigned AlignmentFormat(Vcl::TAlignment alignment)
 TCustomLabel::TCustomLabel(QWidget* parent)
     : TWidgetControl<QWidget>(parent)
 {
+    SetClickEvents(true);
     setFocusPolicy(Qt::NoFocus);
     SetParentColor(true);
     SetBounds(0, 0, 65, 17);
@@ -224,31 +225,8 @@ bool TCustomLabel::event(QEvent* e)
     return TWidgetControl<QWidget>::event(e);
 }
 
-void TCustomLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_clickPending = true;
-    event->accept();
-}
 
-void TCustomLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    // The click is only the release of a press that began here, over the label.
-    const bool click = m_clickPending && rect().contains(event->position().toPoint());
-    m_clickPending = false;
-    if (click)
-        Click();
-}
 
-void TCustomLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click makes no Click of its own.
-    if (event->button() == Qt::LeftButton)
-        DblClick();
-    event->accept();
-}
 
 TLabel::TLabel(QWidget* parent)
     : TCustomLabel(parent)

@@ -60,9 +60,6 @@ protected:
 
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void UpdateShortcut();
@@ -75,7 +72,6 @@ private:
     bool m_showAccelChar = true;
     bool m_transparent = false;
     bool m_wordWrap = false;
-    bool m_clickPending = false;
     int m_shortcutId = 0;
 };
 

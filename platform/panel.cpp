@@ -43,6 +43,7 @@ QRect PaintBevel(QPainter& p, QRect r, Vcl::TBevelCut cut, int width)
 TPanel::TPanel(QWidget* parent)
     : TWidgetControl<QWidget>(parent)
 {
+    SetClickEvents(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetBounds(0, 0, 185, 41);
     BordersChanged();
@@ -141,26 +142,5 @@ void TPanel::PaintCaption(QPainter& painter, const QRect& inside)
     DrawText(painter, m_caption, line, DT_EXPANDTABS | DT_VCENTER | AlignmentFormat(m_alignment));
 }
 
-void TPanel::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_clickPending = true;
-    event->accept();
-}
 
-void TPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = m_clickPending && rect().contains(event->position().toPoint());
-    m_clickPending = false;
-    if (click)
-        Click();
-}
 
-void TPanel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        DblClick();
-    event->accept();
-}

@@ -47,9 +47,6 @@ protected:
     void PaintCaption(QPainter& painter, const QRect& inside);
 
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void BordersChanged();
@@ -60,5 +57,4 @@ private:
     Vcl::TBevelCut m_bevelOuter = Vcl::bvRaised;
     int m_bevelWidth = 1;
     int m_borderWidth = 0;
-    bool m_clickPending = false;
 };
