@@ -24,6 +24,24 @@ FrameLook RestingTwoRings(TColor inner)
     return {FrameRing::MakeSolid(clBtnFace), FrameRing::MakeSolid(inner)};
 }
 
+void CaptionHotTrack::Enter(TControl& control, bool hotTrack)
+{
+    savedParentFont = control.ParentFont();
+    if (!hotTrack)
+        return;
+    savedFontColor = control.Font()->Color();
+    control.Font()->SetColor(clBlue);
+}
+
+void CaptionHotTrack::Leave(TControl& control, bool hotTrack)
+{
+    if (!hotTrack)
+        return;
+    control.Font()->SetColor(savedFontColor);
+    if (savedParentFont)
+        control.SetParentFont(true);
+}
+
 void AppendHintLine(TControl& control, const QString& text)
 {
     if (control.IsDesigning() || control.Hint().isEmpty() || text.isEmpty())

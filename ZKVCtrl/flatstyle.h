@@ -19,6 +19,17 @@ using TOnMouseOutEvent = TNotifyEvent;
 
 namespace FlatStyle {
 
+// The caption controls' hot tracking: blue while the mouse is over them. Enter
+// remembers whether the font came from the parent (turning it blue ends that);
+// Leave gives the colour back and, if so, the parent's font.
+struct CaptionHotTrack {
+    bool savedParentFont = false;
+    TColor savedFontColor = clWindowText;
+
+    void Enter(TControl& control, bool hotTrack);
+    void Leave(TControl& control, bool hotTrack);
+};
+
 // Frames from the outside in. The active look is a sunken edge, a face ring
 // and the inner colour; the resting look two face rings and the inner colour.
 FrameLook Sunken(TColor inner);

@@ -137,11 +137,7 @@ void TZKVCustomCheckBox::MouseUp(Qt::MouseButton button, QPoint pos)
 void TZKVCustomCheckBox::CMMouseEnter(TControl* source)
 {
     TButtonControl::CMMouseEnter(source);
-    m_savedParentFont = ParentFont();
-    if (m_hotTrack) {
-        m_savedFontColor = Font()->Color();
-        Font()->SetColor(clBlue);
-    }
+    m_hot.Enter(*this, m_hotTrack);
     if (m_onMouseEnter)
         m_onMouseEnter(Self());
 }
@@ -149,11 +145,7 @@ void TZKVCustomCheckBox::CMMouseEnter(TControl* source)
 void TZKVCustomCheckBox::CMMouseLeave(TControl* source)
 {
     TButtonControl::CMMouseLeave(source);
-    if (m_hotTrack) {
-        Font()->SetColor(m_savedFontColor);
-        if (m_savedParentFont)
-            SetParentFont(true);
-    }
+    m_hot.Leave(*this, m_hotTrack);
     if (m_onMouseExit)
         m_onMouseExit(Self());
 }

@@ -76,8 +76,7 @@ private:
 
     QString m_hintSecondLine;
     TShape* m_frameShape = nullptr;
-    bool m_savedParentFont = false;
-    TColor m_savedFontColor = clWindowText;
+    FlatStyle::CaptionHotTrack m_hot;
     bool m_hotTrack = true;
     TOnMouseOverEvent m_onMouseEnter;
     TOnMouseOutEvent m_onMouseExit;

@@ -16,12 +16,7 @@ void TZKVLabel::CMMouseEnter(TControl* source)
     TCustomLabel::CMMouseEnter(source);
     if (!Enabled())
         return;
-    m_savedParentFont = ParentFont();
-    if (m_hotTrack) {
-        m_savedFontColor = Font()->Color();
-        // A colour of its own: the label stops following the parent's font.
-        Font()->SetColor(clBlue);
-    }
+    m_hot.Enter(*this, m_hotTrack);
     if (m_onMouseEnter)
         m_onMouseEnter(Self());
 }
@@ -31,12 +26,7 @@ void TZKVLabel::CMMouseLeave(TControl* source)
     TCustomLabel::CMMouseLeave(source);
     if (!Enabled())
         return;
-    if (m_hotTrack) {
-        Font()->SetColor(m_savedFontColor);
-        // Back to the parent's font, so that its later changes reach the label again.
-        if (m_savedParentFont)
-            SetParentFont(true);
-    }
+    m_hot.Leave(*this, m_hotTrack);
     if (m_onMouseExit)
         m_onMouseExit(Self());
 }

@@ -27,9 +27,8 @@ protected:
     void CMMouseLeave(TControl* source) override;
 
 private:
-    bool m_savedParentFont = false;
+    FlatStyle::CaptionHotTrack m_hot;
     bool m_hotTrack = true;
-    TColor m_savedFontColor = clWindowText;
     TOnMouseOverEvent m_onMouseEnter;
     TOnMouseOutEvent m_onMouseExit;
 };

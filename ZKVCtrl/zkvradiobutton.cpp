@@ -78,11 +78,7 @@ bool TZKVToggleButton::CMDialogChar(QChar c)
 void TZKVToggleButton::CMMouseEnter(TControl* source)
 {
     TButtonControl::CMMouseEnter(source);
-    m_savedParentFont = ParentFont();
-    if (m_hotTrack) {
-        m_savedFontColor = Font()->Color();
-        Font()->SetColor(clBlue);
-    }
+    m_hot.Enter(*this, m_hotTrack);
     if (m_onMouseEnter)
         m_onMouseEnter(Self());
 }
@@ -90,11 +86,7 @@ void TZKVToggleButton::CMMouseEnter(TControl* source)
 void TZKVToggleButton::CMMouseLeave(TControl* source)
 {
     TButtonControl::CMMouseLeave(source);
-    if (m_hotTrack) {
-        Font()->SetColor(m_savedFontColor);
-        if (m_savedParentFont)
-            SetParentFont(true);
-    }
+    m_hot.Leave(*this, m_hotTrack);
     if (m_onMouseExit)
         m_onMouseExit(Self());
 }

@@ -51,8 +51,7 @@ protected:
     void CreateWnd() override;
 
 private:
-    bool m_savedParentFont = false;
-    TColor m_savedFontColor = clWindowText;
+    FlatStyle::CaptionHotTrack m_hot;
     Vcl::TAlignment m_alignment = Vcl::taRightJustify;
     bool m_checked = false;
     QString m_hintSecondLine;
