@@ -1,14 +1,31 @@
 #include "application.h"
 
 #include "colors.h"
+#include "control.h"
 #include "form.h"
 
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <atomic>
 
 namespace {
 std::atomic<int> g_beeps{0};
+
+// Qt hands the focus of a click on a widget that takes none to the nearest
+// ancestor that does, before anything sees the click. A class library control
+// that takes no focus, such as a speed button inside an edit, leaves it where
+// it is.
+bool LeavesFocusAlone(QObject* receiver, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!event->spontaneous() || (type != QEvent::MouseButtonPress &&
+                                  type != QEvent::MouseButtonRelease &&
+                                  type != QEvent::MouseButtonDblClick))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && widget->focusPolicy() == Qt::NoFocus && TControl::FromWidget(widget);
 }
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -43,6 +60,17 @@ int TApplication::Run()
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        if (LeavesFocusAlone(receiver, event)) {
+            // Qt moves the focus only for events from the system.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            QMouseEvent copy(mouse->type(), mouse->position(), mouse->scenePosition(),
+                             mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                             mouse->modifiers(), mouse->pointingDevice());
+            copy.setTimestamp(mouse->timestamp());
+            const bool result = QApplication::notify(receiver, &copy);
+            event->setAccepted(copy.isAccepted());
+            return result;
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         HandleException(error);

@@ -289,6 +289,8 @@ void TCustomComboBox::ApplyStyle()
     const bool editable = m_style == csDropDown || m_style == csSimple;
     setEditable(editable);
     if (editable) {
+        // Qt's edit completes from the items by itself; the native one never does.
+        lineEdit()->setCompleter(nullptr);
         SetMaxLength(m_maxLength);
         connect(lineEdit(), &QLineEdit::textEdited, this, &TCustomComboBox::EditTextEdited,
                 Qt::UniqueConnection);

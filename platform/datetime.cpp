@@ -1,0 +1,134 @@
+#include "datetime.h"
+
+#include <cmath>
+
+namespace {
+
+const QDate kEpoch(1899, 12, 30);
+constexpr double kMillisecondsPerDay = 86400000.0;
+
+qsizetype RunLength(const QString& format, qsizetype at)
+{
+    const QChar c = format.at(at).toLower();
+    qsizetype end = at;
+    while (end < format.size() && format.at(end).toLower() == c)
+        ++end;
+    return end - at;
+}
+
+QString Padded(int value, qsizetype width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+QString MonthName(const QStringList& names, int month)
+{
+    return month >= 1 && month <= names.size() ? names.at(month - 1) : QString::number(month);
+}
+
+// The time of day in whole milliseconds; negative values count their fraction
+// forward from midnight as well.
+qint64 TimeOfDayMs(TDateTime value)
+{
+    const double fraction = std::fabs(value - std::trunc(value));
+    return qint64(std::llround(fraction * kMillisecondsPerDay)) % qint64(kMillisecondsPerDay);
+}
+
+} // namespace
+
+QDate DateOf(TDateTime value)
+{
+    return kEpoch.addDays(qint64(std::trunc(value)));
+}
+
+TDateTime DateToValue(const QDate& date)
+{
+    return double(kEpoch.daysTo(date));
+}
+
+TDateTime DateTimeToValue(const QDateTime& moment)
+{
+    const double days = DateToValue(moment.date());
+    const double time = moment.time().msecsSinceStartOfDay() / kMillisecondsPerDay;
+    // Before the epoch the fraction still counts forward from midnight.
+    return days >= 0 ? days + time : days - time;
+}
+
+TDateTime EncodeDate(int year, int month, int day)
+{
+    return DateToValue(QDate(year, month, day));
+}
+
+void DecodeDate(TDateTime value, int& year, int& month, int& day)
+{
+    DateOf(value).getDate(&year, &month, &day);
+}
+
+TDateTime Now()
+{
+    return DateTimeToValue(QDateTime::currentDateTime());
+}
+
+TDateTime Today()
+{
+    return DateToValue(QDate::currentDate());
+}
+
+QString FormatDateTime(const QString& format, TDateTime value, const TFormatSettings& settings)
+{
+    int year = 0, month = 0, day = 0;
+    DecodeDate(value, year, month, day);
+    const qint64 ms = TimeOfDayMs(value);
+    const int hour = int(ms / 3600000), minute = int(ms / 60000 % 60), second = int(ms / 1000 % 60);
+
+    QString out;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format.at(i);
+        const QChar lower = c.toLower();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(c, i + 1);
+            const qsizetype end = close < 0 ? format.size() : close;
+            out += format.mid(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('/')) {
+            out += settings.DateSeparator;
+            ++i;
+            continue;
+        }
+        if (lower != QLatin1Char('d') && lower != QLatin1Char('m') && lower != QLatin1Char('y') &&
+            lower != QLatin1Char('h') && lower != QLatin1Char('n') && lower != QLatin1Char('s')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const qsizetype run = RunLength(format, i);
+        i += run;
+        if (lower == QLatin1Char('d')) {
+            out += Padded(day, qMin<qsizetype>(run, 2));
+        } else if (lower == QLatin1Char('m')) {
+            if (run >= 4)
+                out += MonthName(settings.LongMonthNames, month);
+            else if (run == 3)
+                out += MonthName(settings.ShortMonthNames, month);
+            else
+                out += Padded(month, run);
+        } else if (lower == QLatin1Char('y')) {
+            out += run <= 2 ? Padded(year % 100, 2) : Padded(year, 4);
+        } else if (lower == QLatin1Char('h')) {
+            out += Padded(hour, qMin<qsizetype>(run, 2));
+        } else if (lower == QLatin1Char('n')) {
+            out += Padded(minute, qMin<qsizetype>(run, 2));
+        } else {
+            out += Padded(second, qMin<qsizetype>(run, 2));
+        }
+    }
+    return out;
+}
+
+QString DateToStr(TDateTime value, const TFormatSettings& settings)
+{
+    return FormatDateTime(settings.ShortDateFormat, value, settings);
+}
