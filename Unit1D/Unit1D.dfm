@@ -65,6 +65,30 @@ object Form1: TForm1
           TabOrder = 0
           Text = 'ZKVEdit1'
         end
+        object ZKVEditB1: TZKVEditB
+          Left = 8
+          Top = 44
+          Width = 121
+          Height = 21
+          AutoSize = False
+          Color = clWindow
+          TabOrder = 1
+          Text = 'ZKVEditB1'
+          ButtonGlyph.Resource = 'glyph_magnifier'
+          ButtonEnabled = True
+        end
+        object ZKVSpinEdit1: TZKVSpinEdit
+          Left = 8
+          Top = 68
+          Width = 121
+          Height = 21
+          AutoSize = False
+          Color = clWindow
+          MaxValue = 0
+          MinValue = 0
+          TabOrder = 2
+          Value = 0
+        end
         object ZKVComboBox1: TZKVComboBox
           Left = 8
           Top = 92
@@ -103,6 +127,31 @@ object Form1: TForm1
           Color = clWindow
           TabOrder = 0
           Text = 'ZKVEdit2'
+        end
+        object ZKVEditB2: TZKVEditB
+          Left = 12
+          Top = 44
+          Width = 121
+          Height = 21
+          Flat = False
+          AutoSize = False
+          Color = clWindow
+          TabOrder = 1
+          Text = 'ZKVEditB2'
+          ButtonGlyph.Resource = 'glyph_up'
+        end
+        object ZKVSpinEdit2: TZKVSpinEdit
+          Left = 12
+          Top = 68
+          Width = 121
+          Height = 21
+          Flat = False
+          AutoSize = False
+          Color = clWindow
+          MaxValue = 0
+          MinValue = 0
+          TabOrder = 2
+          Value = 0
         end
         object ZKVComboBox2: TZKVComboBox
           Left = 12
@@ -164,6 +213,58 @@ object Form1: TForm1
         TabOrder = 0
         Text = 'ZKVEdit3'
       end
+      object ZKVEditB3: TZKVEditB
+        Left = 112
+        Top = 63
+        Width = 145
+        Height = 21
+        Color = clWindow
+        TabOrder = 1
+        Text = 'ZKVEditB3'
+        ButtonGlyph.Resource = 'glyph_dots'
+        ButtonEnabled = True
+      end
+      object ZKVSpinEdit3: TZKVSpinEdit
+        Left = 112
+        Top = 109
+        Width = 121
+        Height = 21
+        Color = clWindow
+        MaxValue = 35
+        MinValue = -35
+        TabOrder = 2
+        Value = 0
+      end
+      object ZKVSpinFloatEdit1: TZKVSpinFloatEdit
+        Left = 112
+        Top = 156
+        Width = 121
+        Height = 21
+        Color = clWindow
+        Digits = 2
+        Precision = 9
+        Increment = 0.01
+        TabOrder = 3
+      end
+      object ZKVRadioGroup1: TZKVRadioGroup
+        Left = 16
+        Top = 200
+        Width = 217
+        Height = 117
+        Caption = 'FloatFormat'
+        CaptionColor = clBtnFace
+        Color = clBtnFace
+        Columns = 2
+        ItemIndex = 0
+        Items.Strings = (
+        'ffNumber'
+        'ffCurrency'
+        'ffExponent'
+        'ffFixed'
+        'ffGeneral')
+        TabOrder = 4
+        OnClick = ZKVRadioGroup1Click
+      end
     end
     object TabSheet3: TTabSheet
       Caption = 'EditDate'
@@ -188,6 +289,39 @@ object Form1: TForm1
         Height = 26
         Caption = 'You cant change FormatMonth and FormtYear if FormatDate=dfWinDefault'
         WordWrap = True
+      end
+      object ZKVEditDate1: TZKVEditDate
+        Left = 12
+        Top = 16
+        Width = 145
+        Height = 21
+        FormatDate = dfAmerican
+        Date = 37210
+        CalendarButtonCaption = '&Today'
+        Color = clWindow
+        TabOrder = 0
+      end
+      object ZKVRadioGroup2: TZKVRadioGroup
+        Left = 180
+        Top = 16
+        Width = 229
+        Height = 173
+        Caption = 'FormatDate'
+        CaptionColor = clBtnFace
+        Color = clBtnFace
+        Columns = 2
+        ItemIndex = 0
+        Items.Strings = (
+        'dfAmerican'
+        'dfBritish'
+        'dfFrench'
+        'dfGerman'
+        'dfItalian'
+        'dfSpanish'
+        'dfSerbian'
+        'dfWinDefault')
+        TabOrder = 1
+        OnClick = ZKVRadioGroup2Click
       end
       object ZKVComboBox3: TZKVComboBox
         Left = 180
@@ -312,6 +446,31 @@ object Form1: TForm1
     end
     object TabSheet7: TTabSheet
       Caption = 'ComboBoxs'
+      object ZKVLabel10: TZKVLabel
+        Left = 16
+        Top = 16
+        Width = 191
+        Height = 13
+        Caption = 'ZKVFindComboBox ( Complete function )'
+      end
+      object ZKVFindComboBox1: TZKVFindComboBox
+        Left = 16
+        Top = 36
+        Width = 145
+        Height = 21
+        Hint = 'Type letter D in ZKVFindComboBox'
+        HintSecondLine = 'and You see what happened !'
+        Color = clWindow
+        ItemHeight = 13
+        Items.Strings = (
+        'Marigold'
+        'Domino'
+        'Bramble'
+        'Pebble'
+        'ComboBox')
+        MinLengthComplete = 0
+        TabOrder = 0
+      end
     end
     object TabSheet8: TTabSheet
       Caption = 'ListBoxs'

@@ -40,6 +40,19 @@ void TForm1::SetByIndex(const char* target, const char* property, int index,
     object->setProperty(property, QString::fromLatin1(values.begin()[index]));
 }
 
+void TForm1::ZKVRadioGroup1Click(QObject*)
+{
+    SetByIndex("ZKVSpinFloatEdit1", "FloatFormat", ItemIndexOf("ZKVRadioGroup1"),
+               {"ffNumber", "ffCurrency", "ffExponent", "ffFixed", "ffGeneral"});
+}
+
+void TForm1::ZKVRadioGroup2Click(QObject*)
+{
+    SetByIndex("ZKVEditDate1", "FormatDate", ItemIndexOf("ZKVRadioGroup2"),
+               {"dfAmerican", "dfBritish", "dfFrench", "dfGerman", "dfItalian", "dfSpanish",
+                "dfSerbian", "dfWinDefault"});
+}
+
 void TForm1::ZKVComboBox3Change(QObject*)
 {
     SetByIndex("ZKVEditDate1", "FormatMonth", ItemIndexOf("ZKVComboBox3"), {"mfShort", "mfLong"});

@@ -16,6 +16,11 @@ public:
     explicit TForm1(const QString& description, QWidget* parent = nullptr);
 
 public slots:
+    // "Edits": the float spin edit's number format follows the item picked
+    // (the items are not in the format type's own order).
+    void ZKVRadioGroup1Click(QObject* Sender);
+    // "EditDate": the date order follows the item picked.
+    void ZKVRadioGroup2Click(QObject* Sender);
     // "EditDate": the month and year formats of the date edit follow the
     // item picked in each combo box; typed text that picks no item does nothing.
     void ZKVComboBox3Change(QObject* Sender);
