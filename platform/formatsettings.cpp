@@ -297,7 +297,7 @@ QString PlaceCurrency(const QString& amount, bool negative, const TFormatSetting
     return result;
 }
 
-QString SpecialValue(long double value)
+QString NonFiniteText(long double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -420,7 +420,7 @@ QString FloatToStrF(long double value, Vcl::TFloatFormat format, int precision, 
                     const TFormatSettings& settings)
 {
     if (!std::isfinite(value))
-        return SpecialValue(value);
+        return NonFiniteText(value);
     precision = qBound(1, precision, kMaxPrecision);
     const QChar separator = settings.DecimalSeparator;
     switch (format) {
