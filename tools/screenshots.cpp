@@ -2,8 +2,11 @@
 // of the demo window into FOLDER. Works without a display.
 #include "application.h"
 #include "unit1d.h"
+#include "zkvcalendarpopup.h"
+#include "zkveditdate.h"
 
 #include <QDir>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -24,6 +27,29 @@ bool Save(QWidget* form, const QString& path)
         return true;
     std::fprintf(stderr, "ZKVScreenshots: cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// Opens the date edit's calendar as a click on its button would and pictures it.
+bool SaveCalendar(TForm1& form, QObject* pages, const QString& path)
+{
+    auto* edit = form.findChild<TZKVEditDate*>(QStringLiteral("ZKVEditDate1"));
+    if (!edit)
+        return true;
+    pages->setProperty("ActivePage", QVariant::fromValue<QObject*>(edit->parentWidget()));
+    QApplication::processEvents();
+    const QPointF at = edit->ButtonRect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, edit->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &release);
+    TZKVCalendarPopup* popup = edit->Popup();
+    if (!popup || !popup->isVisible())
+        return true;
+    const bool ok = Save(popup, path);
+    popup->Close();
+    return ok;
 }
 
 } // namespace
@@ -57,6 +83,7 @@ int main(int argc, char** argv)
             const QString caption = page ? page->property("Caption").toString() : QString::number(i);
             ok = Save(&form, folder.filePath(FileNameFor(i, caption))) && ok;
         }
+        ok = SaveCalendar(form, pages, folder.filePath(QStringLiteral("popup-calendar.png"))) && ok;
         pages->setProperty("ActivePageIndex", 0);
         std::printf("ZKVScreenshots: %d pages written to %s\n", count, qPrintable(folder.path()));
         return ok ? 0 : 1;
