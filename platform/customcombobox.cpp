@@ -155,11 +155,11 @@ public:
     {
         TOwnerDrawState state;
         if (option.state & QStyle::State_Selected)
-            state |= odSelected;
+            state |= Vcl::odSelected;
         if (option.state & QStyle::State_HasFocus)
-            state |= odFocused;
+            state |= Vcl::odFocused;
         if (!(option.state & QStyle::State_Enabled))
-            state |= odDisabled;
+            state |= Vcl::odDisabled;
         m_box->PaintItem(*painter, index.row(), option.rect, state);
     }
 
@@ -414,7 +414,7 @@ void TCustomComboBox::DropDown()
 void TCustomComboBox::DrawItem(int index, QRect rect, TOwnerDrawState state)
 {
     QPainter& canvas = *m_canvas;
-    const bool selected = state.testFlag(odSelected);
+    const bool selected = state.testFlag(Vcl::odSelected);
     FillRect(canvas, rect, selected ? clHighlight : BaseColor());
     canvas.setFont(font());
     canvas.setPen(ToQColor(selected ? clHighlightText : Font()->Color()));
@@ -493,11 +493,11 @@ void TCustomComboBox::paintEvent(QPaintEvent* event)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    TOwnerDrawState state = odComboBoxEdit;
+    TOwnerDrawState state = Vcl::odComboBoxEdit;
     if (!isEnabled())
-        state |= odDisabled;
+        state |= Vcl::odDisabled;
     else if (hasFocus() && !m_droppedDown)
-        state |= odSelected | odFocused;
+        state |= Vcl::odSelected | Vcl::odFocused;
     PaintItem(painter, currentIndex(), field, state);
 }
 

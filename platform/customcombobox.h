@@ -53,24 +53,7 @@ public:
         csOwnerDrawVariable
     };
     Q_ENUM(TComboBoxStyle)
-    // What an owner-drawn item is drawn as; odComboBoxEdit marks the closed box.
-    enum TOwnerDrawStateFlag {
-        odSelected = 0x1,
-        odGrayed = 0x2,
-        odDisabled = 0x4,
-        odChecked = 0x8,
-        odFocused = 0x10,
-        odDefault = 0x20,
-        odHotLight = 0x40,
-        odInactive = 0x80,
-        odNoAccel = 0x100,
-        odNoFocusRect = 0x200,
-        odReserved1 = 0x400,
-        odReserved2 = 0x800,
-        odComboBoxEdit = 0x1000,
-    };
-    Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
-    Q_FLAG(TOwnerDrawState)
+    using TOwnerDrawState = Vcl::TOwnerDrawState;
 
     explicit TCustomComboBox(QWidget* parent = nullptr);
     ~TCustomComboBox() override;
@@ -176,4 +159,3 @@ private:
     TNotifyEvent m_onDropDown;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TCustomComboBox::TOwnerDrawState)

@@ -382,14 +382,14 @@ void TCustomListBox::PaintRow(QPainter& painter, int index, const QStyleOptionVi
 {
     TOwnerDrawState state;
     if (option.state & QStyle::State_Selected)
-        state |= odSelected;
+        state |= Vcl::odSelected;
     if (!isEnabled())
-        state |= odDisabled;
+        state |= Vcl::odDisabled;
     const bool focused = hasFocus() && index == currentRow();
     if (focused)
-        state |= odFocused;
+        state |= Vcl::odFocused;
 
-    const bool selected = state & odSelected;
+    const bool selected = state & Vcl::odSelected;
     painter.save();
     painter.setFont(font());
     painter.setBrush(ToQColor(selected ? clHighlight : BaseColor()));

@@ -29,23 +29,7 @@ class TCustomListBox : public TScrollingWidgetControl<QListWidget> {
 public:
     enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
     Q_ENUM(TListBoxStyle)
-    enum TOwnerDrawStateFlag {
-        odSelected = 0x1,
-        odGrayed = 0x2,
-        odDisabled = 0x4,
-        odChecked = 0x8,
-        odFocused = 0x10,
-        odDefault = 0x20,
-        odHotLight = 0x40,
-        odInactive = 0x80,
-        odNoAccel = 0x100,
-        odNoFocusRect = 0x200,
-        odReserved1 = 0x400,
-        odReserved2 = 0x800,
-        odComboBoxEdit = 0x1000,
-    };
-    Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
-    Q_FLAG(TOwnerDrawState)
+    using TOwnerDrawState = Vcl::TOwnerDrawState;
 
     explicit TCustomListBox(QWidget* parent = nullptr);
     ~TCustomListBox() override;
@@ -139,4 +123,3 @@ private:
     QPainter* m_canvas = nullptr;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TCustomListBox::TOwnerDrawState)

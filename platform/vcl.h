@@ -87,6 +87,24 @@ Q_ENUM_NS(TOperation)
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 Q_ENUM_NS(TCheckBoxState)
 
+// What an owner-drawn item is drawn as; odComboBoxEdit marks a combo box's
+// closed box.
+enum TOwnerDrawStateFlag {
+    odSelected = 0x1,
+    odGrayed = 0x2,
+    odDisabled = 0x4,
+    odChecked = 0x8,
+    odFocused = 0x10,
+    odDefault = 0x20,
+    odHotLight = 0x40,
+    odInactive = 0x80,
+    odNoAccel = 0x100,
+    odNoFocusRect = 0x200,
+    odComboBoxEdit = 0x1000,
+};
+Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
+Q_FLAG_NS(TOwnerDrawState)
+
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 Q_ENUM_NS(TFloatFormat)
 
@@ -100,6 +118,7 @@ Q_ENUM_NS(TBevelCut)
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TComponentState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TOwnerDrawState)
 
 // The class library's plain notification: the sender only.
 using TNotifyEvent = std::function<void(QObject* Sender)>;

@@ -623,7 +623,7 @@ public:
 protected:
     void DrawItem(int index, QRect rect, TOwnerDrawState state) override
     {
-        drawn << QStringLiteral("%1%2").arg(index).arg(state & odComboBoxEdit ? " edit" : "");
+        drawn << QStringLiteral("%1%2").arg(index).arg(state & Vcl::odComboBoxEdit ? " edit" : "");
         FillRect(*Canvas(), rect, clRed);
     }
     void MeasureItem(int index, int& height) override { height += 5 * index; }

@@ -743,8 +743,8 @@ TEST(OwnerDrawListBox, RowsGoThroughDrawItemAndMeasureItem)
     EXPECT_EQ(rowPixel(0), ColorToRGB(clWindow)) << "brush of a plain row";
     EXPECT_EQ(rowPixel(1), ColorToRGB(clRed)) << "the owner's drawing";
     EXPECT_EQ(rowPixel(2), ColorToRGB(clHighlight)) << "brush of a selected row";
-    EXPECT_TRUE(list->states[2].testFlag(TCustomListBox::odSelected));
-    EXPECT_FALSE(list->states[1].testFlag(TCustomListBox::odSelected));
+    EXPECT_TRUE(list->states[2].testFlag(Vcl::odSelected));
+    EXPECT_FALSE(list->states[1].testFlag(Vcl::odSelected));
 
     list->SetStyle(TCustomListBox::lbOwnerDrawVariable);
     EXPECT_EQ(list->ItemRect(0).height(), 16);
