@@ -206,6 +206,15 @@ void DrawFrameControl(QPainter& p, const QRect& r, unsigned kind, unsigned state
     }
 }
 
+unsigned AlignmentFormat(Vcl::TAlignment alignment)
+{
+    switch (alignment) {
+    case Vcl::taRightJustify: return DT_RIGHT;
+    case Vcl::taCenter: return DT_CENTER;
+    default: return DT_LEFT;
+    }
+}
+
 QString StripAccelerator(const QString& text)
 {
     QString out;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colors.h"
+#include "vcl.h"
 
 #include <QFont>
 #include <QPainter>
@@ -91,6 +92,8 @@ void DrawFrameControl(QPainter& p, const QRect& r, unsigned kind, unsigned state
 // Text in r with the format flags; with DT_CALCRECT, returns the needed rectangle
 // and draws nothing. '&' marks an accelerator unless DT_NOPREFIX is given.
 QRect DrawText(QPainter& p, const QString& text, const QRect& r, unsigned format);
+// The DrawText format that aligns text as a control's Alignment says.
+unsigned AlignmentFormat(Vcl::TAlignment alignment);
 QRect CalcTextRect(const QFont& font, const QString& text, const QRect& r, unsigned format);
 // The text with '&' accelerators removed ("&&" stays a single '&').
 QString StripAccelerator(const QString& text);

@@ -11,22 +11,6 @@
 
 ZKV_REGISTER_CLASS(TLabel)
 
-namespace {
-
-unsigned AlignmentFormat(Vcl::TAlignment alignment)
-{
-    switch (alignment) {
-    case Vcl::taRightJustify:
-        return DT_RIGHT;
-    case Vcl::taCenter:
-        return DT_CENTER;
-    default:
-        return DT_LEFT;
-    }
-}
-
-} // namespace
-
 TCustomLabel::TCustomLabel(QWidget* parent)
     : TWidgetControl<QWidget>(parent)
 {

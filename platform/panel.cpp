@@ -11,18 +11,6 @@ ZKV_REGISTER_CLASS(TPanel)
 
 namespace {
 
-unsigned AlignmentFormat(Vcl::TAlignment alignment)
-{
-    switch (alignment) {
-    case Vcl::taRightJustify:
-        return DT_RIGHT;
-    case Vcl::taCenter:
-        return DT_CENTER;
-    default:
-        return DT_LEFT;
-    }
-}
-
 // Rings of one bevel; bvSpace leaves them in the panel's colour.
 QRect PaintBevel(QPainter& p, QRect r, Vcl::TBevelCut cut, int width)
 {

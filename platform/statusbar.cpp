@@ -16,17 +16,6 @@ constexpr int kTextPadding = 2;
 constexpr int kGripRidges = 3;
 constexpr int kGripRidgeSpacing = 4;
 
-unsigned AlignmentFormat(Vcl::TAlignment alignment) {
-    switch (alignment) {
-    case Vcl::taRightJustify:
-        return DT_RIGHT;
-    case Vcl::taCenter:
-        return DT_CENTER;
-    default:
-        return DT_LEFT;
-    }
-}
-
 // The pixels at distance d from the corner (right, bottom), as a 45-degree line.
 void Diagonal(QPainter& p, int right, int bottom, int d, TColor color) {
     p.setPen(ToQColor(color));

@@ -112,7 +112,7 @@ TEST(DrawFrameControl, ComboArrowIsCentredAndGreyedWhenInactive)
         QImage image = Canvas(17, 17);
         QPainter p(&image);
         DrawFrameControl(p, QRect(0, 0, 17, 17), DFC_SCROLL,
-                         DFCS_SCROLLCOMBOBOX | (inactive ? DFCS_INACTIVE : 0));
+                         DFCS_SCROLLCOMBOBOX | (inactive ? unsigned(DFCS_INACTIVE) : 0u));
         p.end();
         // The arrow's widest row is 7 pixels, centred on the middle column.
         const TColor arrow = ColorToRGB(inactive ? TColor(clBtnShadow) : TColor(clBtnText));
