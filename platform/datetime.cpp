@@ -74,14 +74,29 @@ TDateTime Today()
     return DateToValue(QDate::currentDate());
 }
 
-QString FormatDateTime(const QString& format, TDateTime value, const TFormatSettings& settings)
-{
-    int year = 0, month = 0, day = 0;
-    DecodeDate(value, year, month, day);
-    const qint64 ms = TimeOfDayMs(value);
-    const int hour = int(ms / 3600000), minute = int(ms / 60000 % 60), second = int(ms / 1000 % 60);
+namespace {
 
-    QString out;
+// A moment taken apart once for all the letters of a format.
+struct DateTimeParts {
+    int year = 0, month = 0, day = 0;
+    int dayOfWeek = 0; // 1 for Sunday to 7 for Saturday; 0 for no date
+    int hour = 0, minute = 0, second = 0;
+};
+
+QString DayName(const QStringList& names, int dayOfWeek)
+{
+    return dayOfWeek >= 1 && dayOfWeek <= names.size() ? names.at(dayOfWeek - 1)
+                                                       : QString::number(dayOfWeek);
+}
+
+// A date format may name the short or long date format, which may name one in
+// turn; as in the class library, expansion stops two levels deep, so that a
+// format naming itself still ends.
+constexpr int kMaxFormatLevel = 2;
+
+void AppendDateTime(QString& out, const QString& format, const DateTimeParts& p,
+                    const TFormatSettings& settings, int level)
+{
     qsizetype i = 0;
     while (i < format.size()) {
         const QChar c = format.at(i);
@@ -107,24 +122,50 @@ QString FormatDateTime(const QString& format, TDateTime value, const TFormatSett
         const qsizetype run = RunLength(format, i);
         i += run;
         if (lower == QLatin1Char('d')) {
-            out += Padded(day, qMin<qsizetype>(run, 2));
+            if (run <= 2)
+                out += Padded(p.day, run);
+            else if (run == 3)
+                out += DayName(settings.ShortDayNames, p.dayOfWeek);
+            else if (run == 4)
+                out += DayName(settings.LongDayNames, p.dayOfWeek);
+            else if (level < kMaxFormatLevel)
+                AppendDateTime(out, run == 5 ? settings.ShortDateFormat : settings.LongDateFormat,
+                               p, settings, level + 1);
         } else if (lower == QLatin1Char('m')) {
             if (run >= 4)
-                out += MonthName(settings.LongMonthNames, month);
+                out += MonthName(settings.LongMonthNames, p.month);
             else if (run == 3)
-                out += MonthName(settings.ShortMonthNames, month);
+                out += MonthName(settings.ShortMonthNames, p.month);
             else
-                out += Padded(month, run);
+                out += Padded(p.month, run);
         } else if (lower == QLatin1Char('y')) {
-            out += run <= 2 ? Padded(year % 100, 2) : Padded(year, 4);
+            out += run <= 2 ? Padded(p.year % 100, 2) : Padded(p.year, 4);
         } else if (lower == QLatin1Char('h')) {
-            out += Padded(hour, qMin<qsizetype>(run, 2));
+            out += Padded(p.hour, qMin<qsizetype>(run, 2));
         } else if (lower == QLatin1Char('n')) {
-            out += Padded(minute, qMin<qsizetype>(run, 2));
+            out += Padded(p.minute, qMin<qsizetype>(run, 2));
         } else {
-            out += Padded(second, qMin<qsizetype>(run, 2));
+            out += Padded(p.second, qMin<qsizetype>(run, 2));
         }
     }
+}
+
+} // namespace
+
+QString FormatDateTime(const QString& format, TDateTime value, const TFormatSettings& settings)
+{
+    DateTimeParts parts;
+    const QDate date = DateOf(value);
+    date.getDate(&parts.year, &parts.month, &parts.day);
+    if (date.isValid())
+        parts.dayOfWeek = date.dayOfWeek() % 7 + 1;
+    const qint64 ms = TimeOfDayMs(value);
+    parts.hour = int(ms / 3600000);
+    parts.minute = int(ms / 60000 % 60);
+    parts.second = int(ms / 1000 % 60);
+
+    QString out;
+    AppendDateTime(out, format, parts, settings, 1);
     return out;
 }
 

@@ -23,10 +23,12 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day);
 TDateTime Now();
 TDateTime Today();
 
-// Letters, in either case: d, dd (day), m, mm (month), mmm, mmmm (short and
-// long month name), yy, yyyy (year), h, hh, n, nn, s, ss (time); '/' is the
-// date separator and ':' stays itself; text in quotes is written as it stands;
-// anything else is copied.
+// Letters, in either case: d, dd (day), ddd, dddd (short and long day name),
+// ddddd (the short date format), dddddd (the long date format), m, mm (month),
+// mmm, mmmm (short and long month name), yy, yyyy (year), h, hh, n, nn, s, ss
+// (time); '/' is the date separator and ':' stays itself; text in quotes is
+// written as it stands; anything else is copied, the era letters e and g among
+// them.
 QString FormatDateTime(const QString& format, TDateTime value,
                        const TFormatSettings& settings = FormatSettings());
 // The value in the short date format.

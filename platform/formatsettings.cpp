@@ -316,6 +316,12 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
         s.ShortMonthNames << locale.monthName(month, QLocale::ShortFormat);
         s.LongMonthNames << locale.monthName(month, QLocale::LongFormat);
     }
+    s.LongDateFormat = locale.dateFormat(QLocale::LongFormat);
+    // Qt counts the days from Monday = 1 to Sunday = 7.
+    for (int day : {7, 1, 2, 3, 4, 5, 6}) {
+        s.ShortDayNames << locale.dayName(day, QLocale::ShortFormat);
+        s.LongDayNames << locale.dayName(day, QLocale::LongFormat);
+    }
     s.DecimalSeparator = FirstChar(locale.decimalPoint(), QLatin1Char('.'));
     s.ThousandSeparator = FirstChar(locale.groupSeparator(), QChar());
     s.CurrencyString = locale.currencySymbol(QLocale::CurrencySymbol);

@@ -12,11 +12,15 @@
 #include <QStringList>
 
 struct TFormatSettings {
-    // Dates. ShortDateFormat uses d, M, y and '/' for the date separator.
+    // Dates, in FormatDateTime's letters. ShortDateFormat writes the date
+    // separator as '/'; LongDateFormat keeps the locale's own punctuation.
     QChar DateSeparator = QLatin1Char('/');
     QString ShortDateFormat = QStringLiteral("M/d/yyyy");
+    QString LongDateFormat = QStringLiteral("dddd, MMMM d, yyyy");
     QStringList ShortMonthNames; // January first, 12 names
     QStringList LongMonthNames;
+    QStringList ShortDayNames; // Sunday first, 7 names
+    QStringList LongDayNames;
 
     // Numbers. A null ThousandSeparator writes no separators.
     QChar DecimalSeparator = QLatin1Char('.');

@@ -29,6 +29,9 @@ const QStringList kLongMonths{"January",   "February", "March",    "April",
                               "September", "October",  "November", "December"};
 const QStringList kShortMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const QStringList kLongDays{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                            "Thursday", "Friday", "Saturday"};
+const QStringList kShortDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 // An English locale with "/" for the date separator, a window with a date edit
 // at (10, 10) and a flat edit to take the focus.
@@ -39,8 +42,11 @@ protected:
         saved = FormatSettings();
         FormatSettings().DateSeparator = QLatin1Char('/');
         FormatSettings().ShortDateFormat = QStringLiteral("M/d/yyyy");
+        FormatSettings().LongDateFormat = QStringLiteral("dddd, MMMM d, yyyy");
         FormatSettings().LongMonthNames = kLongMonths;
         FormatSettings().ShortMonthNames = kShortMonths;
+        FormatSettings().LongDayNames = kLongDays;
+        FormatSettings().ShortDayNames = kShortDays;
         savedScreen = TZKVCalendarPopup::ScreenSize();
         window = std::make_unique<TForm>();
         window->setGeometry(50, 50, 320, 200);
@@ -97,6 +103,16 @@ TEST_F(EditDate, FormatDateTimeLetters)
         {"DD/MM/YYYY", 0, "30/12/1899"},
         // Before the epoch the fraction still counts from midnight.
         {"DD/MM/YYYY hh:nn", -1.25, "29/12/1899 06:00"},
+        // 15 November 2001 was a Thursday; the names run from Sunday to Saturday.
+        {"ddd dd mmm", k15Nov2001, "Thu 15 Nov"},
+        {"dddd", EncodeDate(2001, 11, 18), "Sunday"},
+        {"DDD", EncodeDate(2001, 11, 17), "Sat"},
+        {"ddddd", k15Nov2001, "11/15/2001"},
+        {"'due' ddddd hh:nn", k15Nov2001 + 0.5, "due 11/15/2001 12:00"},
+        {"dddddd", k15Nov2001, "Thursday, November 15, 2001"},
+        {"ddddddd", k15Nov2001, "Thursday, November 15, 2001"},
+        // Era letters mean something only in calendars of eras.
+        {"gg ee yyyy", k15Nov2001, "gg ee 2001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -105,6 +121,28 @@ TEST_F(EditDate, FormatDateTimeLetters)
     EXPECT_EQ(DateToStr(k15Nov2001), QStringLiteral("11/15/2001"));
     EXPECT_EQ(DateTimeToValue(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
     EXPECT_EQ(EncodeDate(2001, 11, 15), k15Nov2001);
+}
+
+TEST_F(EditDate, FormatDateTimeDateFormatsInsideFormats)
+{
+    struct Case {
+        const char* shortFormat;
+        const char* longFormat;
+        const char* format;
+        const char* text;
+    } const cases[] = {
+        {"m/d", "'week of' ddddd", "dddddd", "week of 11/15"},
+        // Expansion stops two levels down, so that formats naming themselves or
+        // each other still end.
+        {"d 'in' dddddd", "yyyy", "ddddd", "15 in "},
+        {"ddddd", "dddddd", "ddddd|dddddd", "|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        FormatSettings().ShortDateFormat = QLatin1String(c.shortFormat);
+        FormatSettings().LongDateFormat = QLatin1String(c.longFormat);
+        EXPECT_EQ(FormatDateTime(QLatin1String(c.format), k15Nov2001), QLatin1String(c.text));
+    }
 }
 
 TEST_F(EditDate, EveryOrderMonthAndYearForm)

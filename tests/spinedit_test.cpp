@@ -2,6 +2,7 @@
 // the typed-character filter and its beep, arrow keys, the clipboard rule,
 // auto-repeat driven tick by tick, exit clamping, the float formats and their
 // reading back, the children's geometry and the looks of the buttons.
+#include "datetime.h"
 #include "exceptions.h"
 #include "form.h"
 #include "formatsettings.h"
@@ -1025,15 +1026,18 @@ TEST(FormatSettingsLocale, FilledFromAQtLocale)
         QChar decimal, thousands, date;
         QString currency;
         int positive, negative;
+        const char* shortSunday; // the first day of the class library's week
+        const char* longThursday;
     } const cases[] = {
         // Qt's data write a negative dollar amount in parentheses.
         {"United States", QLocale(QLocale::English, QLocale::UnitedStates), '.', ',', '/', "$", 0,
-         0},
+         0, "Sun", "Thursday"},
         {"Germany", QLocale(QLocale::German, QLocale::Germany), ',', '.', '.',
-         QString(QChar(0x20AC)), 3, 8},
+         QString(QChar(0x20AC)), 3, 8, "So.", "Donnerstag"},
         {"France", QLocale(QLocale::French, QLocale::France), ',', QChar(0x202F), '/',
-         QString(QChar(0x20AC)), 3, 15},
+         QString(QChar(0x20AC)), 3, 15, "dim.", "jeudi"},
     };
+    const QDate thursday(2001, 11, 15);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TFormatSettings s = TFormatSettings::FromLocale(c.locale);
@@ -1046,6 +1050,16 @@ TEST(FormatSettingsLocale, FilledFromAQtLocale)
         EXPECT_EQ(s.CurrencyDecimals, 2);
         EXPECT_EQ(s.LongMonthNames.size(), 12);
         EXPECT_EQ(s.ShortMonthNames.value(0), c.locale.monthName(1, QLocale::ShortFormat));
+        EXPECT_EQ(s.ShortDayNames.size(), 7);
+        EXPECT_EQ(s.ShortDayNames.value(0), QString::fromUtf8(c.shortSunday));
+        const TDateTime value = DateToValue(thursday);
+        EXPECT_EQ(FormatDateTime(QStringLiteral("dddd"), value, s),
+                  QString::fromUtf8(c.longThursday));
+        // The whole short and long date formats write what the locale itself writes.
+        EXPECT_EQ(FormatDateTime(QStringLiteral("ddddd"), value, s),
+                  c.locale.toString(thursday, QLocale::ShortFormat));
+        EXPECT_EQ(FormatDateTime(QStringLiteral("dddddd"), value, s),
+                  c.locale.toString(thursday, QLocale::LongFormat));
     }
 }
 
