@@ -3,6 +3,32 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+# The public headers of every folder go flat into one folder: they include one
+# another with plain quotes, which then resolves beside the including header.
+# A program includes them as <ZKVCtrl/zkvedit.h> or, plain, as "zkvedit.h".
+set(ZKV_INSTALL_HEADERDIR ${CMAKE_INSTALL_INCLUDEDIR}/ZKVCtrl)
+target_include_directories(ZKVCtrl PUBLIC
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+    $<INSTALL_INTERFACE:${ZKV_INSTALL_HEADERDIR}>)
+
+# Installs the headers named (relative to the calling folder). Two headers of
+# one name in different folders would silently overwrite each other in the flat
+# folder, so that stops the configuration.
+function(zkv_install_headers)
+    foreach(header IN LISTS ARGN)
+        get_filename_component(name ${header} NAME)
+        get_property(first GLOBAL PROPERTY ZKV_INSTALLED_HEADER_${name})
+        if(first)
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${header}: ${first} is "
+                                "installed under the same name into ${ZKV_INSTALL_HEADERDIR}")
+        endif()
+        set_property(GLOBAL PROPERTY ZKV_INSTALLED_HEADER_${name}
+                     ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+    endforeach()
+    install(FILES ${ARGN} DESTINATION ${ZKV_INSTALL_HEADERDIR})
+endfunction()
+
+# The library, libZKVCtrl.so.3.0.0 with its .so.3 (soname) and .so links.
 install(TARGETS ZKVCtrl EXPORT ZKVCtrlTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -1,0 +1,130 @@
+// A user's program built against the installed package alone: the headers in
+// both include forms, controls in a Qt layout, a form description read into a
+// form class of its own (the pack's class registrations, the program's moc), and
+// the pictures compiled into the library. Exits 0 when everything holds.
+#include <ZKVCtrl/zkvedit.h>
+
+#include "application.h"
+#include "form.h"
+#include "formreader.h"
+#include "label.h"
+#include "speedbutton.h"
+#include "zkvcheckbox.h"
+#include "zkvspinedit.h"
+
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int g_failures = 0;
+
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "consumer: %s\n", what);
+        ++g_failures;
+    }
+}
+
+} // namespace
+
+class TOrderForm : public TForm {
+    Q_OBJECT
+public:
+    TOrderForm()
+    {
+        ReadForm(this, QStringLiteral(R"(
+object OrderForm: TOrderForm
+  Caption = 'Order'
+  ClientWidth = 240
+  ClientHeight = 120
+  object NameEdit: TZKVEdit
+    Left = 8
+    Top = 8
+    Width = 160
+    Text = 'Widgets'
+  end
+  object CountEdit: TZKVSpinEdit
+    Left = 8
+    Top = 40
+    Width = 80
+    MaxValue = 10
+    Value = 4
+  end
+  object TotalLabel: TLabel
+    Left = 8
+    Top = 72
+    Caption = 'Total'
+    OnClick = TotalLabelClick
+  end
+end)"));
+    }
+
+    QObject* clickedBy = nullptr;
+
+public slots:
+    void TotalLabelClick(QObject* Sender) { clickedBy = Sender; }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new TZKVEdit;
+    auto* check = new TZKVCheckBox;
+    auto* spin = new TZKVSpinEdit;
+    layout->addWidget(edit);
+    layout->addWidget(check);
+    layout->addWidget(spin);
+    edit->SetText(QStringLiteral("typed"));
+    check->SetChecked(true);
+    spin->SetValue(7);
+    window.show();
+    app.processEvents();
+    Check(edit->isVisible() && edit->Text() == QStringLiteral("typed"), "the edit in a layout");
+    Check(check->GetChecked(), "the check box in a layout");
+    Check(spin->Value() == 7, "the spin edit in a layout");
+    // The arrow pictures are resources compiled into the library.
+    Check(!spin->UpButton()->Glyph()->Empty() && !spin->DownButton()->Glyph()->Empty(),
+          "the spin edit's arrow pictures");
+
+    std::unique_ptr<TOrderForm> form;
+    try {
+        form = std::make_unique<TOrderForm>();
+    } catch (const Exception& error) {
+        QTextStream(stderr) << "consumer: the form description: " << error.Message() << '\n';
+        return 1;
+    }
+    form->Show();
+    app.processEvents();
+    auto* name = form->findChild<TZKVEdit*>(QStringLiteral("NameEdit"));
+    auto* count = form->findChild<TZKVSpinEdit*>(QStringLiteral("CountEdit"));
+    auto* total = form->findChild<TLabel*>(QStringLiteral("TotalLabel"));
+    Check(form->objectName() == QStringLiteral("OrderForm") &&
+              form->windowTitle() == QStringLiteral("Order"),
+          "the form's name and caption");
+    Check(name && name->Text() == QStringLiteral("Widgets"), "the edit read from the description");
+    Check(count && count->Value() == 4, "the spin edit read from the description");
+    if (count) {
+        count->UpButton()->Click();
+        Check(count->Value() == 5, "the up button of the spin edit read from the description");
+    }
+    if (total) {
+        total->Click();
+        Check(form->clickedBy == total, "the label's OnClick bound to the form's slot");
+    } else {
+        Check(false, "the label read from the description");
+    }
+
+    if (g_failures == 0)
+        std::puts("consumer: ok");
+    return g_failures == 0 ? 0 : 1;
+}
+
+#include "main.moc"
