@@ -89,9 +89,9 @@ QString DayName(const QStringList& names, int dayOfWeek)
                                                        : QString::number(dayOfWeek);
 }
 
-// A date format may name the short or long date format, which may name one in
-// turn; as in the class library, expansion stops two levels deep, so that a
-// format naming itself still ends.
+// The format given may name the short or long date format; as in the class
+// library, a format named there is written but one named inside that is not, so
+// that formats naming themselves or each other still end.
 constexpr int kMaxFormatLevel = 2;
 
 void AppendDateTime(QString& out, const QString& format, const DateTimeParts& p,

@@ -131,9 +131,10 @@ TEST_F(EditDate, FormatDateTimeDateFormatsInsideFormats)
         const char* format;
         const char* text;
     } const cases[] = {
-        {"m/d", "'week of' ddddd", "dddddd", "week of 11/15"},
-        // Expansion stops two levels down, so that formats naming themselves or
-        // each other still end.
+        // The format given may name the short or long date format, but a named
+        // format naming one in turn writes nothing for it, so that formats
+        // naming themselves or each other still end.
+        {"m/d", "'week of' ddddd", "dddddd", "week of "},
         {"d 'in' dddddd", "yyyy", "ddddd", "15 in "},
         {"ddddd", "dddddd", "ddddd|dddddd", "|"},
     };
@@ -674,12 +675,14 @@ TEST_F(EditDate, HotFlagFollowsTheMouseOnlyWhileEnabled)
     }
 }
 
-TEST_F(EditDate, CursorIsAnArrowOverTheLast21Pixels)
+// The zone is 21 pixels from the outer width, but the position tested against
+// it is the client one, two pixels in from the outer edge.
+TEST_F(EditDate, CursorIsAnArrowOverTheLast21PixelsInClientCoordinates)
 {
     struct Case {
         int x;
         Qt::CursorShape shape;
-    } const cases[] = {{123, Qt::IBeamCursor}, {124, Qt::ArrowCursor}, {140, Qt::ArrowCursor}};
+    } const cases[] = {{125, Qt::IBeamCursor}, {126, Qt::ArrowCursor}, {144, Qt::ArrowCursor}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         QTest::mouseMove(edit, QPoint(c.x, 10));
