@@ -56,6 +56,8 @@ void TZKVCustomCheckBox::SetHintSecondLine(const QString& value)
 
 void TZKVCustomCheckBox::SetAlignment(Vcl::TAlignment value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (value != Vcl::taLeftJustify && value != Vcl::taRightJustify)
         return;
     if (m_alignment == value)
@@ -72,6 +74,8 @@ void TZKVCustomCheckBox::SetChecked(bool value)
 
 void TZKVCustomCheckBox::SetState(Vcl::TCheckBoxState value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_state != value) {
         m_state = value;
         SetCheckLook(TLookState(value));

@@ -132,6 +132,8 @@ void TZKVCustomComboBox::SetHintSecondLine(const QString& value)
 
 void TZKVCustomComboBox::SetStyles(TStyles value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (value == m_styles)
         return;
     m_styles = value;

@@ -14,7 +14,7 @@ class TZKVCustomComboBox : public TCustomComboBox {
     Q_PROPERTY(TStyles Styles READ Styles WRITE SetStyles)
 
 public:
-    enum TStyles { scDropDown, scDropDownList, scOwnerDrawFixed, scOwnerDrawVariable };
+    enum TStyles : int { scDropDown, scDropDownList, scOwnerDrawFixed, scOwnerDrawVariable };
     Q_ENUM(TStyles)
 
     explicit TZKVCustomComboBox(QWidget* parent = nullptr);

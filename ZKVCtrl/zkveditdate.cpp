@@ -1,5 +1,7 @@
 #include "zkveditdate.h"
 
+#include "datetime.h"
+#include "exceptions.h"
 #include "registry.h"
 #include "zkvcalendarpopup.h"
 
@@ -80,18 +82,24 @@ void TZKVEditDate::SetFlat(bool value)
 
 void TZKVEditDate::SetFormatMonth(TMonthFormat value)
 {
+    if (!IsEnumValue(value))
+        return;
     m_formatMonth = value;
     FormatText();
 }
 
 void TZKVEditDate::SetFormatYear(TYearFormat value)
 {
+    if (!IsEnumValue(value))
+        return;
     m_formatYear = value;
     FormatText();
 }
 
 void TZKVEditDate::SetFormatDate(TDateFormat value)
 {
+    if (!IsEnumValue(value))
+        return;
     m_formatDate = value;
     FormatText();
 }
@@ -104,6 +112,10 @@ void TZKVEditDate::SetHintSecondLine(const QString& value)
 
 void TZKVEditDate::SetDate(TDate value)
 {
+    // A value no calendar day has would reach the day arithmetic of the text
+    // and the calendar: refused here, it becomes a clear error in a form.
+    if (!IsValidDateValue(value))
+        throw EConvertError(QStringLiteral("%1 is not a valid date").arg(value));
     if (value == m_date)
         return;
     m_date = std::trunc(value);

@@ -36,7 +36,7 @@ class TZKVEditDate : public TCustomEdit {
     Q_PROPERTY(TNotifyEvent OnDropDown READ OnDropDown WRITE SetOnDropDown)
 
 public:
-    enum TDateFormat {
+    enum TDateFormat : int {
         dfAmerican,
         dfBritish,
         dfFrench,
@@ -47,9 +47,9 @@ public:
         dfWinDefault
     };
     Q_ENUM(TDateFormat)
-    enum TMonthFormat { mfShort, mfLong };
+    enum TMonthFormat : int { mfShort, mfLong };
     Q_ENUM(TMonthFormat)
-    enum TYearFormat { yfShort, yfLong };
+    enum TYearFormat : int { yfShort, yfLong };
     Q_ENUM(TYearFormat)
 
     explicit TZKVEditDate(QWidget* parent = nullptr);

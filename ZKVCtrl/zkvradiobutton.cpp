@@ -27,6 +27,8 @@ void TZKVToggleButton::SetHintSecondLine(const QString& value)
 
 void TZKVToggleButton::SetAlignment(Vcl::TAlignment value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (value != Vcl::taLeftJustify && value != Vcl::taRightJustify)
         return;
     if (m_alignment == value)

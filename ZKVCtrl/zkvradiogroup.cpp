@@ -20,7 +20,16 @@ TZKVGroupButton::TZKVGroupButton(TZKVRadioGroup* group)
     SetHotTrack(false);
 }
 
-TZKVGroupButton::~TZKVGroupButton() { m_group->m_buttons.removeAll(this); }
+TZKVGroupButton::~TZKVGroupButton()
+{
+    // The group frees its buttons from the last one: finding each at the end
+    // keeps shrinking a long list of items linear.
+    QList<TZKVGroupButton*>& buttons = m_group->m_buttons;
+    if (!buttons.isEmpty() && buttons.constLast() == this)
+        buttons.removeLast();
+    else
+        buttons.removeOne(this);
+}
 
 void TZKVGroupButton::CNCommand(int code)
 {

@@ -2,6 +2,27 @@
 
 #include <QPointer>
 
+namespace {
+
+// A component is in its owner's list once. Owners free their components in
+// creation order and most of the others go in reverse order, so looking at the
+// two ends first keeps freeing thousands of siblings linear; QList drops its
+// first or last element without moving the rest.
+void RemoveOwned(QList<TComponent*>& list, TComponent* component)
+{
+    if (list.isEmpty())
+        return;
+    if (list.constFirst() == component) {
+        list.removeFirst();
+    } else if (list.constLast() == component) {
+        list.removeLast();
+    } else if (const qsizetype at = list.lastIndexOf(component); at >= 0) {
+        list.removeAt(at);
+    }
+}
+
+} // namespace
+
 TComponent::TComponent(QObject* self)
     : m_self(self)
 {
@@ -18,7 +39,7 @@ TComponent::~TComponent()
         watcher->Notification(this, Vcl::opRemove);
     }
     if (m_owner) {
-        m_owner->m_components.removeAll(this);
+        RemoveOwned(m_owner->m_components, this);
         m_owner->Notification(this, Vcl::opRemove);
         m_owner = nullptr;
     }
@@ -36,7 +57,7 @@ void TComponent::DestroyComponents()
             continue;
         if (TComponent* c = From(object.data()); c && c->m_owner == this) {
             c->m_owner = nullptr;
-            m_components.removeAll(c);
+            RemoveOwned(m_components, c);
             delete object.data();
         }
     }
@@ -47,7 +68,7 @@ void TComponent::SetOwner(TComponent* owner)
     if (m_owner == owner)
         return;
     if (m_owner)
-        m_owner->m_components.removeAll(this);
+        RemoveOwned(m_owner->m_components, this);
     m_owner = owner;
     if (m_owner) {
         m_owner->m_components.append(this);
@@ -75,7 +96,10 @@ void TComponent::SetDesigning(bool on)
         c->SetDesigning(on);
 }
 
-void TComponent::Loaded() { SetComponentStateFlag(Vcl::csLoading, false); }
+void TComponent::Loaded()
+{
+    SetComponentStateFlag(Vcl::csLoading, false);
+}
 
 void TComponent::FreeNotification(TComponent* component)
 {
@@ -98,7 +122,10 @@ void TComponent::RemoveFreeNotification(TComponent* component)
 
 void TComponent::Notification(TComponent*, Vcl::TOperation) {}
 
-TComponent* TComponent::From(QObject* object) { return dynamic_cast<TComponent*>(object); }
+TComponent* TComponent::From(QObject* object)
+{
+    return dynamic_cast<TComponent*>(object);
+}
 
 TComponent* DefaultOwnerFor(QObject* parent)
 {

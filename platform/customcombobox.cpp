@@ -199,6 +199,8 @@ TCustomComboBox::~TCustomComboBox()
 
 void TCustomComboBox::SetStyle(TComboBoxStyle value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (value == m_style)
         return;
     m_style = value;

@@ -45,7 +45,7 @@ class TCustomComboBox : public TWidgetControl<QComboBox> {
     Q_PROPERTY(TNotifyEvent OnDropDown READ OnDropDown WRITE SetOnDropDown)
 
 public:
-    enum TComboBoxStyle {
+    enum TComboBoxStyle : int {
         csDropDown,
         csSimple,
         csDropDownList,

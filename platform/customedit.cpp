@@ -23,6 +23,8 @@ void TCustomEdit::SetAutoSize(bool value) { m_autoSize = value; }
 
 void TCustomEdit::SetCharCase(TEditCharCase value)
 {
+    if (!IsEnumValue(value))
+        return;
     m_charCase = value;
     if (value == ecUpperCase)
         setText(text().toUpper());

@@ -23,7 +23,7 @@ class TCustomEdit : public TWidgetControl<QLineEdit> {
     Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE SetOnExit)
 
 public:
-    enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+    enum TEditCharCase : int { ecNormal, ecUpperCase, ecLowerCase };
     Q_ENUM(TEditCharCase)
     enum TBorderStyle { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)

@@ -226,6 +226,8 @@ void TCustomListBox::SetItemHeight(int value)
 
 void TCustomListBox::SetStyle(TListBoxStyle value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (value == m_style)
         return;
     m_style = value;

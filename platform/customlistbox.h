@@ -27,7 +27,7 @@ class TCustomListBox : public TScrollingWidgetControl<QListWidget> {
     Q_PROPERTY(int Count READ Count STORED false)
 
 public:
-    enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+    enum TListBoxStyle : int { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
     Q_ENUM(TListBoxStyle)
     using TOwnerDrawState = Vcl::TOwnerDrawState;
 

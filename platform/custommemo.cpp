@@ -131,6 +131,8 @@ void TCustomMemo::SetText(const QString& value)
 
 void TCustomMemo::SetScrollBars(Vcl::TScrollStyle value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (value == m_scrollBars)
         return;
     m_scrollBars = value;
@@ -162,6 +164,8 @@ void TCustomMemo::SetWantTabs(bool value)
 
 void TCustomMemo::SetAlignment(Vcl::TAlignment value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (value == m_alignment)
         return;
     m_alignment = value;

@@ -30,14 +30,24 @@ QString MonthName(const QStringList& names, int month)
 // forward from midnight as well.
 qint64 TimeOfDayMs(TDateTime value)
 {
+    if (!IsValidDateValue(value))
+        return 0;
     const double fraction = std::fabs(value - std::trunc(value));
     return qint64(std::llround(fraction * kMillisecondsPerDay)) % qint64(kMillisecondsPerDay);
 }
 
 } // namespace
 
+bool IsValidDateValue(TDateTime value)
+{
+    // Also false for NaN, which compares false with everything.
+    return value >= kMinDateValue && value < kMaxDateValue + 1;
+}
+
 QDate DateOf(TDateTime value)
 {
+    if (!IsValidDateValue(value))
+        return QDate();
     return kEpoch.addDays(qint64(std::trunc(value)));
 }
 

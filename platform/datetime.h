@@ -12,7 +12,14 @@
 using TDateTime = double;
 using TDate = TDateTime;
 
-// The day of a date value: the whole part, truncated toward zero.
+// The values of 1 January 0001 and of 31 December 9999, the class library's
+// range of dates.
+constexpr TDateTime kMinDateValue = -693593;
+constexpr TDateTime kMaxDateValue = 2958465;
+// Whether a value is a finite date in that range, its time of day included.
+bool IsValidDateValue(TDateTime value);
+// The day of a date value: the whole part, truncated toward zero; an invalid
+// QDate for a value outside the range of dates, NaN or an infinity.
 QDate DateOf(TDateTime value);
 TDateTime DateToValue(const QDate& date);
 TDateTime DateTimeToValue(const QDateTime& moment);

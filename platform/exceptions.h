@@ -45,8 +45,17 @@ public:
         , m_column(column)
     {
     }
+    // A description that was never read (a file that cannot be opened): there is
+    // no line to name, so the message is the problem alone and Line() is 0.
+    explicit EFormReadError(const QString& problem)
+        : Exception(problem)
+        , m_line(0)
+        , m_column(0)
+    {
+    }
     int Line() const { return m_line; }
     int Column() const { return m_column; }
+    bool HasPosition() const { return m_line > 0; }
 
 private:
     int m_line;

@@ -57,7 +57,10 @@ int TextHeight(const QFont& font)
     return fm.ascent() + fm.descent();
 }
 
-int TextHeight(const TFont& font) { return TextHeight(font.ToQFont()); }
+int TextHeight(const TFont& font)
+{
+    return TextHeight(font.ToQFont());
+}
 
 TFont::TFont(QObject* parent)
     : QObject(parent)
@@ -71,6 +74,8 @@ void TFont::Change()
 
 void TFont::SetCharset(Vcl::TFontCharset value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_charset == value)
         return;
     m_charset = value;
@@ -87,6 +92,9 @@ void TFont::SetColor(TColor value)
 
 void TFont::SetHeight(int value)
 {
+    // No screen font is taller; a larger one would only make the font engine
+    // build enormous glyphs, and the arithmetic on heights overflow.
+    value = qBound(-kMaxFontHeight, value, kMaxFontHeight);
     if (m_height == value)
         return;
     m_height = value;
@@ -103,15 +111,24 @@ void TFont::SetName(const QString& value)
 
 void TFont::SetPitch(Vcl::TFontPitch value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_pitch == value)
         return;
     m_pitch = value;
     Change();
 }
 
-int TFont::Size() const { return -MulDiv(m_height, 72, 96); }
+int TFont::Size() const
+{
+    return -MulDiv(m_height, 72, 96);
+}
 
-void TFont::SetSize(int value) { SetHeight(-MulDiv(value, 96, 72)); }
+void TFont::SetSize(int value)
+{
+    const int limit = kMaxFontHeight * 72 / 96;
+    SetHeight(-MulDiv(qBound(-limit, value, limit), 96, 72));
+}
 
 void TFont::SetStyle(Vcl::TFontStyles value)
 {

@@ -10,6 +10,9 @@
 #include <QFont>
 #include <QObject>
 
+// The tallest font, in pixels, a font's Height can ask for.
+constexpr int kMaxFontHeight = 1000;
+
 class TFont : public QObject {
     Q_OBJECT
     Q_PROPERTY(Vcl::TFontCharset Charset READ Charset WRITE SetCharset)
@@ -27,6 +30,8 @@ public:
     void SetCharset(Vcl::TFontCharset value);
     TColor Color() const { return m_color; }
     void SetColor(TColor value);
+    // Pixels, negative for the character height and positive for the cell
+    // height; kept within -kMaxFontHeight..kMaxFontHeight.
     int Height() const { return m_height; }
     void SetHeight(int value);
     QString Name() const { return m_name; }

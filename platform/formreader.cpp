@@ -2,12 +2,17 @@
 
 #include "colors.h"
 #include "component.h"
+#include "form.h"
 #include "registry.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QWidget>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -22,6 +27,22 @@ struct Position {
 [[noreturn]] void Fail(Position at, const QString& problem)
 {
     throw EFormReadError(at.line, at.column, problem);
+}
+
+// Input text as a message quotes it: control characters, NUL among them, are
+// written as the description itself writes them (#0, #13), so that a message
+// never carries them raw into a terminal, a log or an error box.
+QString Quoted(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (!c.isPrint() && !c.isSurrogate()))
+            out += QStringLiteral("#%1").arg(c.unicode());
+        else
+            out += c;
+    }
+    return out;
 }
 
 struct Token {
@@ -52,7 +73,8 @@ public:
         if (c.isLetter() || c == QLatin1Char('_'))
             return ReadIdent(t);
         if (c.isDigit() || c == QLatin1Char('$') ||
-            ((c == QLatin1Char('-') || c == QLatin1Char('+')) && (PeekAt(1).isDigit() || PeekAt(1) == QLatin1Char('$'))))
+            ((c == QLatin1Char('-') || c == QLatin1Char('+')) &&
+             (PeekAt(1).isDigit() || PeekAt(1) == QLatin1Char('$'))))
             return ReadNumber(t);
         if (c == QLatin1Char('\'') || c == QLatin1Char('#'))
             return ReadString(t);
@@ -72,10 +94,14 @@ private:
         const qsizetype i = m_index + offset;
         return i < m_text.size() ? m_text[i] : QChar();
     }
+    // A line ends at LF, at CR LF (one line, counted at the LF) and at a lone CR.
+    static bool IsLineEnd(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
     QChar Advance()
     {
         const QChar c = m_text[m_index++];
-        if (c == QLatin1Char('\n')) {
+        const bool endsLine =
+            c == QLatin1Char('\n') || (c == QLatin1Char('\r') && Peek() != QLatin1Char('\n'));
+        if (endsLine) {
             ++m_pos.line;
             m_pos.column = 1;
         } else {
@@ -90,7 +116,7 @@ private:
             if (Peek().isSpace()) {
                 Advance();
             } else if (Peek() == QLatin1Char('/') && PeekAt(1) == QLatin1Char('/')) {
-                while (!AtEnd() && Peek() != QLatin1Char('\n'))
+                while (!AtEnd() && !IsLineEnd(Peek()))
                     Advance();
             } else {
                 break;
@@ -121,7 +147,7 @@ private:
             t.kind = Token::Integer;
             t.integer = hex.toLongLong(&ok, 16) * (s == QLatin1String("-") ? -1 : 1);
             if (!ok)
-                Fail(t.at, QStringLiteral("malformed hexadecimal number"));
+                Fail(t.at, QStringLiteral("malformed or too large hexadecimal number"));
             return t;
         }
         bool isFloat = false;
@@ -150,7 +176,7 @@ private:
             t.integer = s.toLongLong(&ok);
         }
         if (!ok)
-            Fail(t.at, QStringLiteral("malformed number '%1'").arg(s));
+            Fail(t.at, QStringLiteral("malformed or too large number '%1'").arg(s));
         return t;
     }
 
@@ -163,7 +189,7 @@ private:
                 const Position start = m_pos;
                 Advance();
                 for (;;) {
-                    if (AtEnd() || Peek() == QLatin1Char('\n'))
+                    if (AtEnd() || IsLineEnd(Peek()))
                         Fail(start, QStringLiteral("unterminated string"));
                     const QChar c = Advance();
                     if (c == QLatin1Char('\'')) {
@@ -181,12 +207,35 @@ private:
                     digits += Advance();
                 if (digits.isEmpty())
                     Fail(start, QStringLiteral("character code expected after '#'"));
-                t.text += QChar(char16_t(digits.toUInt()));
+                AppendCharacter(t.text, digits, start);
             } else {
                 break;
             }
         }
         return t;
+    }
+
+    // Codes name Unicode characters: those beyond 65535 become a surrogate pair;
+    // a surrogate alone, or a code past U+10FFFF, names no character.
+    static void AppendCharacter(QString& text, const QString& digits, Position at)
+    {
+        qsizetype zeros = 0;
+        while (zeros + 1 < digits.size() && digits[zeros] == QLatin1Char('0'))
+            ++zeros;
+        const QString significant = digits.mid(zeros);
+        bool ok = false;
+        const uint code = significant.size() <= 7 ? significant.toUInt(&ok) : 0;
+        if (!ok || code > 0x10FFFF)
+            Fail(at, QStringLiteral(
+                         "character code #%1 is beyond the last Unicode character (#1114111)")
+                         .arg(significant.size() > 12 ? significant.left(12) + QStringLiteral("...")
+                                                      : significant));
+        if (QChar::isSurrogate(code))
+            Fail(at,
+                 QStringLiteral("character code #%1 is half of a surrogate pair, not a character")
+                     .arg(code));
+        const char32_t c = code;
+        text += QString::fromUcs4(&c, 1);
     }
 
     Token ReadBinary(Token& t)
@@ -204,7 +253,8 @@ private:
             if (c.isSpace())
                 continue;
             if (!isxdigit(c.toLatin1()))
-                Fail(start, QStringLiteral("binary data holds '%1', not a hexadecimal digit").arg(c));
+                Fail(start, QStringLiteral("binary data holds '%1', not a hexadecimal digit")
+                                .arg(Quoted(c)));
             hex += c.toLatin1();
         }
         if (hex.size() % 2)
@@ -256,6 +306,10 @@ public:
         Shift();
     }
 
+    // Objects, lists and collections nest by recursion; a hostile description
+    // must not be able to run the stack out.
+    static constexpr int kMaxNesting = 64;
+
     ObjectNode ParseRoot()
     {
         if (m_token.kind == Token::End)
@@ -280,16 +334,23 @@ private:
     QString Describe() const
     {
         switch (m_token.kind) {
-        case Token::End: return QStringLiteral("the end of the text");
-        case Token::String: return QStringLiteral("a string");
-        case Token::Binary: return QStringLiteral("binary data");
-        default: return QStringLiteral("'%1'").arg(m_token.kind == Token::Integer ? QString::number(m_token.integer) : m_token.text);
+        case Token::End:
+            return QStringLiteral("the end of the text");
+        case Token::String:
+            return QStringLiteral("a string");
+        case Token::Binary:
+            return QStringLiteral("binary data");
+        case Token::Integer:
+            return QStringLiteral("'%1'").arg(m_token.integer);
+        default:
+            return QStringLiteral("'%1'").arg(Quoted(m_token.text));
         }
     }
     void Expect(char c)
     {
         if (!IsSymbol(c))
-            Fail(m_token.at, QStringLiteral("'%1' expected but %2 found").arg(QLatin1Char(c)).arg(Describe()));
+            Fail(m_token.at,
+                 QStringLiteral("'%1' expected but %2 found").arg(QLatin1Char(c)).arg(Describe()));
         Shift();
     }
     QString ExpectIdent(const QString& what)
@@ -301,8 +362,26 @@ private:
         return text;
     }
 
+    // Counts one level of nesting for as long as it lives.
+    class Nesting {
+    public:
+        Nesting(Parser& parser, Position at)
+            : m_parser(parser)
+        {
+            if (++m_parser.m_depth > kMaxNesting)
+                Fail(at, QStringLiteral("nested more than %1 levels deep").arg(kMaxNesting));
+        }
+        ~Nesting() { --m_parser.m_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
     ObjectNode ParseObject()
     {
+        const Nesting level(*this, m_token.at);
         ObjectNode node;
         node.at = m_token.at;
         if (!IsWord("object") && !IsWord("inherited") && !IsWord("inline"))
@@ -313,7 +392,8 @@ private:
         node.className = ExpectIdent(QStringLiteral("a class name"));
         for (;;) {
             if (m_token.kind == Token::End)
-                Fail(node.at, QStringLiteral("object '%1' is not closed by 'end'").arg(node.name));
+                Fail(node.at,
+                     QStringLiteral("object '%1' is not closed by 'end'").arg(Quoted(node.name)));
             if (IsWord("end")) {
                 Shift();
                 return node;
@@ -375,19 +455,28 @@ private:
             Shift();
             return v;
         case Token::Symbol:
-            if (IsSymbol('['))
-                return ParseSet(v);
-            if (IsSymbol('('))
-                return ParseList(v);
-            if (IsSymbol('<'))
-                return ParseCollection(v);
+            if (IsSymbol('[')) {
+                ParseSet(v);
+                return v;
+            }
+            if (IsSymbol('(')) {
+                ParseList(v);
+                return v;
+            }
+            if (IsSymbol('<')) {
+                ParseCollection(v);
+                return v;
+            }
             break;
-        case Token::End: break;
+        case Token::End:
+            break;
         }
         Fail(m_token.at, QStringLiteral("a value expected but %1 found").arg(Describe()));
     }
 
-    Value ParseSet(Value& v)
+    // These fill the value in place: returning a copy would copy every nested
+    // level again at each level above it.
+    void ParseSet(Value& v)
     {
         v.kind = Value::Set;
         Shift();
@@ -399,14 +488,15 @@ private:
             if (IsSymbol(','))
                 Shift();
             else if (!IsSymbol(']'))
-                Fail(m_token.at, QStringLiteral("',' or ']' expected but %1 found").arg(Describe()));
+                Fail(m_token.at,
+                     QStringLiteral("',' or ']' expected but %1 found").arg(Describe()));
         }
         Shift();
-        return v;
     }
 
-    Value ParseList(Value& v)
+    void ParseList(Value& v)
     {
+        const Nesting level(*this, v.at);
         v.kind = Value::List;
         Shift();
         while (!IsSymbol(')')) {
@@ -415,11 +505,11 @@ private:
             v.items.push_back(ParseValue());
         }
         Shift();
-        return v;
     }
 
-    Value ParseCollection(Value& v)
+    void ParseCollection(Value& v)
     {
+        const Nesting level(*this, v.at);
         v.kind = Value::Collection;
         Shift();
         while (!IsSymbol('>')) {
@@ -439,11 +529,11 @@ private:
             v.collection.push_back(std::move(item));
         }
         Shift();
-        return v;
     }
 
     Lexer m_lexer;
     Token m_token;
+    int m_depth = 0;
 };
 
 // ---- Building ---------------------------------------------------------------
@@ -454,6 +544,26 @@ struct PendingReference {
     QString name;
     Position at;
 };
+
+// A value the form had before the description assigned it.
+struct SavedValue {
+    QPointer<QObject> target;
+    QMetaProperty property;
+    QVariant value;
+};
+
+// Qt's own classes (QObject, QWidget, QLineEdit ...) are named Q and a capital.
+bool IsQtClass(const QMetaObject* meta)
+{
+    const char* name = meta->className();
+    return name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z';
+}
+
+// Names are unique without regard to case.
+QString NameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
 
 class Builder {
 public:
@@ -466,8 +576,10 @@ public:
     {
         const QString formClass = QLatin1String(m_form->metaObject()->className());
         if (root.className.compare(formClass, Qt::CaseInsensitive) != 0)
-            Fail(root.at, QStringLiteral("the description is for class '%1', but the form is a '%2'")
-                              .arg(root.className, formClass));
+            Fail(root.at,
+                 QStringLiteral("the description is for class '%1', but the form is a '%2'")
+                     .arg(root.className, formClass));
+        const QString formerName = m_form->objectName();
         m_form->setObjectName(root.name);
         m_loading.push_back(m_form);
         SetLoading(m_form, true);
@@ -476,6 +588,7 @@ public:
             ResolveReferences();
         } catch (...) {
             Rollback();
+            m_form->setObjectName(formerName);
             throw;
         }
         // Everything is in place: each component finishes its own loading.
@@ -496,13 +609,22 @@ private:
     {
         for (auto it = m_created.rbegin(); it != m_created.rend(); ++it)
             delete it->data();
+        // The form itself goes back to what it was, last change first. A value
+        // that will not go back must not hide the error that got us here.
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            try {
+                if (it->target)
+                    it->property.write(it->target.data(), it->value);
+            } catch (...) {
+            }
+        }
         SetLoading(m_form, false);
     }
 
     void Fill(QObject* object, const ObjectNode& node)
     {
         for (const Property& p : node.properties)
-            Assign(object, p);
+            Assign(object, p, object == m_form);
         for (const ObjectNode& child : node.children)
             Fill(Create(object, child), child);
     }
@@ -510,42 +632,56 @@ private:
     QObject* Create(QObject* container, const ObjectNode& node)
     {
         if (!ClassRegistry::Has(node.className))
-            Fail(node.at, QStringLiteral("unknown class '%1'").arg(node.className));
+            Fail(node.at, QStringLiteral("unknown class '%1'").arg(Quoted(node.className)));
         if (Find(node.name))
-            Fail(node.at, QStringLiteral("a component named '%1' already exists").arg(node.name));
+            Fail(node.at,
+                 QStringLiteral("a component named '%1' already exists").arg(Quoted(node.name)));
         auto* parent = qobject_cast<QWidget*>(container);
         QObject* object = ClassRegistry::Create(node.className, parent, m_form);
         m_created.push_back(object);
         m_loading.push_back(object);
         if (!parent && object->isWidgetType())
-            Fail(node.at, QStringLiteral("control '%1' must be placed on a control").arg(node.name));
+            Fail(node.at,
+                 QStringLiteral("control '%1' must be placed on a control").arg(Quoted(node.name)));
         if (!object->isWidgetType() && !object->parent())
             object->setParent(m_form);
         object->setObjectName(node.name);
+        m_names.insert(NameKey(node.name), object);
         SetLoading(object, true);
         if (TComponent* c = TComponent::From(object))
             c->SetOwner(TComponent::From(m_form));
         return object;
     }
 
+    // Components are looked up by name for every new one (to refuse a second
+    // of the same name) and for every reference: a hash keeps that linear in
+    // the number of components.
     QObject* Find(const QString& name) const
     {
         if (m_form->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return m_form;
-        for (const QPointer<QObject>& object : m_created)
-            if (object && object->objectName().compare(name, Qt::CaseInsensitive) == 0)
-                return object.data();
-        return nullptr;
+        return m_names.value(NameKey(name)).data();
     }
 
+    // The pack's published properties come before Qt's own, whose lower-case
+    // names (height, visible, font ...) would otherwise catch a description's
+    // "Height" written in another case. Within each, the exact name wins over
+    // one that differs in case.
     static int FindProperty(const QMetaObject* meta, const QString& name)
     {
-        const int exact = meta->indexOfProperty(name.toLatin1().constData());
-        if (exact >= 0)
-            return exact;
-        for (int i = 0; i < meta->propertyCount(); ++i)
-            if (name.compare(QLatin1String(meta->property(i).name()), Qt::CaseInsensitive) == 0)
-                return i;
+        const QByteArray latin = name.toLatin1();
+        for (const bool qtOwn : {false, true}) {
+            for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+                for (const QMetaObject* m = meta; m; m = m->superClass()) {
+                    if (IsQtClass(m) != qtOwn)
+                        continue;
+                    for (int i = m->propertyOffset(); i < m->propertyCount(); ++i)
+                        if (QLatin1String(latin).compare(QLatin1String(m->property(i).name()),
+                                                         cs) == 0)
+                            return i;
+                }
+            }
+        }
         return -1;
     }
 
@@ -558,9 +694,9 @@ private:
             const int index = FindProperty(target->metaObject(), parts[i]);
             if (index < 0)
                 Fail(p.at, QStringLiteral("unknown property '%1' of %2 '%3'")
-                               .arg(parts.mid(0, i + 1).join(QLatin1Char('.')),
+                               .arg(Quoted(parts.mid(0, i + 1).join(QLatin1Char('.'))),
                                     QLatin1String(object->metaObject()->className()),
-                                    object->objectName()));
+                                    Quoted(object->objectName())));
             const QMetaProperty property = target->metaObject()->property(index);
             if (i + 1 == parts.size())
                 return {target, property};
@@ -568,35 +704,78 @@ private:
                                  ? property.read(target).value<QObject*>()
                                  : nullptr;
             if (!inner)
-                Fail(p.at, QStringLiteral("property '%1' has no sub-properties").arg(parts[i]));
+                Fail(p.at,
+                     QStringLiteral("property '%1' has no sub-properties").arg(Quoted(parts[i])));
             target = inner;
         }
         Q_UNREACHABLE();
     }
 
-    void Assign(QObject* object, const Property& p)
+    void Assign(QObject* object, const Property& p, bool onForm = false)
     {
         auto [target, property] = Resolve(object, p);
+        if (onForm && property.isReadable())
+            m_saved.push_back({target, property, property.read(target)});
         try {
             Write(target, property, p);
         } catch (const EFormReadError&) {
             throw;
         } catch (const std::exception& error) {
-            Fail(p.at, QStringLiteral("property '%1': %2").arg(p.name, QString::fromUtf8(error.what())));
+            Fail(p.at, QStringLiteral("property '%1': %2")
+                           .arg(Quoted(p.name), Quoted(QString::fromUtf8(error.what()))));
         }
+    }
+
+    // An integer the property's type can hold, or an error: Qt would wrap it
+    // silently. A 32-bit int also takes 2^31..2^32-1 as the same 32 bits, so
+    // that colours written in hexadecimal ($8000000F, clBtnFace) read as the
+    // class library writes them.
+    static QVariant IntegerFor(QMetaType type, const Property& p)
+    {
+        const qint64 n = p.value.integer;
+        qint64 low = 0;
+        qint64 high = 0;
+        switch (type.id()) {
+        case QMetaType::Int:
+            low = INT_MIN, high = UINT_MAX;
+            break;
+        case QMetaType::UInt:
+            low = 0, high = UINT_MAX;
+            break;
+        case QMetaType::Short:
+            low = SHRT_MIN, high = SHRT_MAX;
+            break;
+        case QMetaType::UShort:
+            low = 0, high = USHRT_MAX;
+            break;
+        case QMetaType::ULongLong:
+            low = 0, high = LLONG_MAX;
+            break;
+        default:
+            return QVariant(n);
+        }
+        if (n < low || n > high)
+            Fail(p.value.at, QStringLiteral("%1 is out of range for property '%2' (%3..%4)")
+                                 .arg(n)
+                                 .arg(Quoted(p.name))
+                                 .arg(low)
+                                 .arg(high));
+        if (type.id() == QMetaType::Int)
+            return QVariant(qint32(quint32(n)));
+        return QVariant(n);
     }
 
     [[noreturn]] static void WrongType(const Property& p, const QString& expected)
     {
         Fail(p.value.at, QStringLiteral("value of the wrong type for property '%1': %2 expected")
-                             .arg(p.name, expected));
+                             .arg(Quoted(p.name), expected));
     }
 
     void WriteChecked(QObject* target, const QMetaProperty& property, const Property& p,
                       const QVariant& value)
     {
         if (!property.isWritable() || !property.write(target, value))
-            Fail(p.at, QStringLiteral("property '%1' cannot be assigned").arg(p.name));
+            Fail(p.at, QStringLiteral("property '%1' cannot be assigned").arg(Quoted(p.name)));
     }
 
     void Write(QObject* target, const QMetaProperty& property, const Property& p)
@@ -616,18 +795,20 @@ private:
                 const int bit = e.keyToValue(ident.toLatin1().constData(), &ok);
                 if (!ok)
                     Fail(v.identsAt[size_t(i)], QStringLiteral("'%1' is not an element of %2")
-                                                    .arg(ident, QLatin1String(e.name())));
+                                                    .arg(Quoted(ident), QLatin1String(e.name())));
                 bits |= bit;
             }
             return WriteChecked(target, property, p, bits);
         }
         if (property.isEnumType()) {
             if (v.kind != Value::Ident)
-                WrongType(p, QStringLiteral("an identifier of %1").arg(QLatin1String(property.enumerator().name())));
+                WrongType(p, QStringLiteral("an identifier of %1")
+                                 .arg(QLatin1String(property.enumerator().name())));
             bool ok = false;
             const int value = property.enumerator().keyToValue(v.text.toLatin1().constData(), &ok);
             if (!ok)
-                Fail(v.at, QStringLiteral("'%1' is not a value of %2").arg(v.text, QLatin1String(property.enumerator().name())));
+                Fail(v.at, QStringLiteral("'%1' is not a value of %2")
+                               .arg(Quoted(v.text), QLatin1String(property.enumerator().name())));
             return WriteChecked(target, property, p, value);
         }
         if (type.flags() & QMetaType::PointerToQObject) {
@@ -640,9 +821,11 @@ private:
         }
         switch (type.id()) {
         case QMetaType::Bool:
-            if (v.kind == Value::Ident && !v.text.compare(QLatin1String("True"), Qt::CaseInsensitive))
+            if (v.kind == Value::Ident &&
+                !v.text.compare(QLatin1String("True"), Qt::CaseInsensitive))
                 return WriteChecked(target, property, p, true);
-            if (v.kind == Value::Ident && !v.text.compare(QLatin1String("False"), Qt::CaseInsensitive))
+            if (v.kind == Value::Ident &&
+                !v.text.compare(QLatin1String("False"), Qt::CaseInsensitive))
                 return WriteChecked(target, property, p, false);
             WrongType(p, QStringLiteral("True or False"));
         case QMetaType::Int:
@@ -652,7 +835,7 @@ private:
         case QMetaType::Short:
         case QMetaType::UShort:
             if (v.kind == Value::Integer)
-                return WriteChecked(target, property, p, QVariant(v.integer));
+                return WriteChecked(target, property, p, IntegerFor(type, p));
             if (v.kind == Value::Ident)
                 if (const auto color = IdentToColor(v.text))
                     return WriteChecked(target, property, p, QVariant(int(*color)));
@@ -661,8 +844,13 @@ private:
         case QMetaType::Float:
             if (v.kind == Value::Integer)
                 return WriteChecked(target, property, p, double(v.integer));
-            if (v.kind == Value::Float)
+            if (v.kind == Value::Float) {
+                if (type.id() == QMetaType::Float && std::fabs(v.real) > double(FLT_MAX))
+                    Fail(v.at, QStringLiteral("%1 is out of range for property '%2'")
+                                   .arg(v.real)
+                                   .arg(Quoted(p.name)));
                 return WriteChecked(target, property, p, v.real);
+            }
             WrongType(p, QStringLiteral("a number"));
         case QMetaType::QString:
             if (v.kind == Value::String)
@@ -674,7 +862,9 @@ private:
             QStringList list;
             for (const Value& item : v.items) {
                 if (item.kind != Value::String)
-                    Fail(item.at, QStringLiteral("value of the wrong type in list '%1': a string expected").arg(p.name));
+                    Fail(item.at,
+                         QStringLiteral("value of the wrong type in list '%1': a string expected")
+                             .arg(Quoted(p.name)));
                 list << item.text;
             }
             return WriteChecked(target, property, p, list);
@@ -684,25 +874,39 @@ private:
                 return WriteChecked(target, property, p, v.binary);
             WrongType(p, QStringLiteral("binary data in braces"));
         default:
-            Fail(p.at, QStringLiteral("property '%1' of type %2 cannot be read from a form description")
-                           .arg(p.name, QLatin1String(type.name())));
+            Fail(p.at,
+                 QStringLiteral("property '%1' of type %2 cannot be read from a form description")
+                     .arg(Quoted(p.name), QLatin1String(type.name())));
         }
     }
 
     void FillCollection(QObject* collection, const Property& p)
     {
         if (!collection)
-            Fail(p.at, QStringLiteral("property '%1' holds no collection").arg(p.name));
+            Fail(p.at, QStringLiteral("property '%1' holds no collection").arg(Quoted(p.name)));
         QMetaObject::invokeMethod(collection, "Clear", Qt::DirectConnection);
         for (const std::vector<Property>& item : p.value.collection) {
             QObject* created = nullptr;
             if (!QMetaObject::invokeMethod(collection, "Add", Qt::DirectConnection,
                                            Q_RETURN_ARG(QObject*, created)) ||
                 !created)
-                Fail(p.at, QStringLiteral("property '%1' is not a collection").arg(p.name));
+                Fail(p.at, QStringLiteral("property '%1' is not a collection").arg(Quoted(p.name)));
             for (const Property& itemProperty : item)
                 Assign(created, itemProperty);
         }
+    }
+
+    // Handlers are what the program's form classes declare, between the form's
+    // own class and TForm: a description must not be able to wire an event to
+    // close, deleteLater, a signal, or anything else Qt or TForm offers.
+    static bool IsFormsOwn(const QMetaObject* meta)
+    {
+        return meta && meta != &TForm::staticMetaObject && !IsQtClass(meta);
+    }
+    static bool IsHandler(const QMetaMethod& method)
+    {
+        return method.methodType() == QMetaMethod::Slot ||
+               method.methodType() == QMetaMethod::Method;
     }
 
     void BindEvent(QObject* target, const QMetaProperty& property, const Property& p)
@@ -712,19 +916,24 @@ private:
         const QMetaObject* meta = m_form->metaObject();
         const QByteArray wanted = p.value.text.toLatin1();
         bool named = false;
-        for (int i = 0; i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.name() != wanted)
-                continue;
-            named = true;
-            if (EventTypes::Fits(property.metaType(), method))
-                return WriteChecked(target, property, p,
-                                    EventTypes::MakeHandler(property.metaType(), m_form, method));
+        for (const QMetaObject* m = meta; IsFormsOwn(m); m = m->superClass()) {
+            for (int i = m->methodOffset(); i < m->methodCount(); ++i) {
+                const QMetaMethod method = m->method(i);
+                if (!IsHandler(method) || method.name() != wanted)
+                    continue;
+                named = true;
+                if (EventTypes::Fits(property.metaType(), method))
+                    return WriteChecked(
+                        target, property, p,
+                        EventTypes::MakeHandler(property.metaType(), m_form, method));
+            }
         }
-        Fail(p.value.at, named ? QStringLiteral("handler '%1' of %2 does not take the arguments of event '%3'")
-                                     .arg(p.value.text, QLatin1String(meta->className()), p.name)
-                               : QStringLiteral("unknown handler '%1': %2 has no such slot or invokable method")
-                                     .arg(p.value.text, QLatin1String(meta->className())));
+        Fail(p.value.at,
+             named
+                 ? QStringLiteral("handler '%1' of %2 does not take the arguments of event '%3'")
+                       .arg(Quoted(p.value.text), QLatin1String(meta->className()), Quoted(p.name))
+                 : QStringLiteral("unknown handler '%1': %2 has no such slot or invokable method")
+                       .arg(Quoted(p.value.text), QLatin1String(meta->className())));
     }
 
     void ResolveReferences()
@@ -732,19 +941,23 @@ private:
         for (const PendingReference& ref : m_references) {
             QObject* found = Find(ref.name);
             if (!found)
-                Fail(ref.at, QStringLiteral("unresolved reference to '%1'").arg(ref.name));
+                Fail(ref.at, QStringLiteral("unresolved reference to '%1'").arg(Quoted(ref.name)));
             const QMetaObject* expected = ref.property.metaType().metaObject();
             if (expected && !found->metaObject()->inherits(expected))
-                Fail(ref.at, QStringLiteral("'%1' is a %2, not a %3")
-                                 .arg(ref.name, QLatin1String(found->metaObject()->className()),
-                                      QLatin1String(expected->className())));
+                Fail(ref.at,
+                     QStringLiteral("'%1' is a %2, not a %3")
+                         .arg(Quoted(ref.name), QLatin1String(found->metaObject()->className()),
+                              QLatin1String(expected->className())));
             QVariant value(ref.property.metaType(), &found);
             if (!ref.target || !ref.property.write(ref.target.data(), value))
-                Fail(ref.at, QStringLiteral("property '%1' cannot be assigned").arg(QLatin1String(ref.property.name())));
+                Fail(ref.at, QStringLiteral("property '%1' cannot be assigned")
+                                 .arg(QLatin1String(ref.property.name())));
         }
     }
 
     QObject* m_form;
+    QHash<QString, QPointer<QObject>> m_names;
+    std::vector<SavedValue> m_saved;
     std::vector<QPointer<QObject>> m_created;
     std::vector<QPointer<QObject>> m_loading;
     std::vector<PendingReference> m_references;
@@ -762,6 +975,14 @@ void ReadFormFile(QObject* form, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFormReadError(0, 0, QStringLiteral("cannot open form description %1").arg(path));
-    ReadForm(form, QString::fromUtf8(file.readAll()));
+        throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
+                                 .arg(Quoted(path), file.errorString()));
+    // Reading stops past the limit, so that a device that never ends or a huge
+    // file is refused rather than read into memory.
+    const QByteArray bytes = file.read(kMaxFormFileSize + 1);
+    if (bytes.size() > kMaxFormFileSize)
+        throw EFormReadError(QStringLiteral("form description %1 is larger than %2 bytes")
+                                 .arg(Quoted(path))
+                                 .arg(kMaxFormFileSize));
+    ReadForm(form, QString::fromUtf8(bytes));
 }

@@ -14,7 +14,27 @@
 // or invokable methods by name, references to other components are resolved at
 // the end, and then every component is told that loading is complete. A
 // description that cannot be read throws EFormReadError naming line and column,
-// and leaves the form without any of the components it had begun to create.
+// and leaves the form without any of the components it had begun to create,
+// with its name and every property the description had assigned to it back as
+// they were.
+//
+// A description is outside text, so the reader holds it to these limits and
+// refuses anything beyond them with EFormReadError:
+// - objects, lists "( )" and collections "< >" nest at most 64 levels deep,
+//   counted together;
+// - an integer must fit the property's type; a 32-bit int property takes
+//   -2^31..2^32-1, the upper half as the same 32 bits, so that colours written
+//   in hexadecimal ($8000000F) read as written;
+// - a character code #n names a Unicode character up to #1114111, those above
+//   #65535 becoming a surrogate pair; a surrogate code alone is refused;
+// - property names match the pack's published properties before Qt's own
+//   (a description's "height" is the control's Height, not QWidget's height),
+//   the exact name before one that differs in case;
+// - a handler is a slot or invokable method that the form's class, or one of
+//   its base classes below TForm, declares: never a signal, nor a method of Qt's
+//   classes or of TForm;
+// - a file is read up to kMaxFormFileSize bytes.
+// Messages quote input text with control characters written as #n.
 #pragma once
 
 #include "exceptions.h"
@@ -22,8 +42,12 @@
 #include <QObject>
 #include <QString>
 
+// The largest form description file ReadFormFile reads.
+constexpr qint64 kMaxFormFileSize = 16 * 1024 * 1024;
+
 // Reads `description` into `form`, whose class must be the one the root object
 // line names; the form takes the root object's name.
 void ReadForm(QObject* form, const QString& description);
-// The same, from a compiled-in resource (":/...") or file.
+// The same, from a compiled-in resource (":/...") or file; a file that cannot be
+// opened throws an EFormReadError without a position.
 void ReadFormFile(QObject* form, const QString& path);

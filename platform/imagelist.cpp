@@ -11,7 +11,8 @@ namespace {
 // pixel survives for unmasked drawing.
 constexpr QImage::Format kFormat = QImage::Format_ARGB32;
 
-QImage WithMask(const QImage& image, const QImage& mask) {
+QImage WithMask(const QImage& image, const QImage& mask)
+{
     QImage result = image.convertToFormat(kFormat);
     if (mask.isNull())
         return result;
@@ -24,7 +25,8 @@ QImage WithMask(const QImage& image, const QImage& mask) {
     return result;
 }
 
-QImage WithTransparentColor(const QImage& image, TColor maskColor) {
+QImage WithTransparentColor(const QImage& image, TColor maskColor)
+{
     QImage result = image.convertToFormat(kFormat);
     if (result.isNull())
         return result;
@@ -39,7 +41,8 @@ QImage WithTransparentColor(const QImage& image, TColor maskColor) {
     return result;
 }
 
-QImage Opaque(const QImage& image) {
+QImage Opaque(const QImage& image)
+{
     QImage result = image;
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
@@ -51,7 +54,8 @@ QImage Opaque(const QImage& image) {
 
 // The shape of an inactive glyph: every visible pixel that is not white, in one
 // colour, as a monochrome copy of the image keeps it.
-QImage Silhouette(const QImage& image, bool masked, TColor color) {
+QImage Silhouette(const QImage& image, bool masked, TColor color)
+{
     QImage result(image.size(), QImage::Format_ARGB32);
     const QRgb ink = ToQColor(color).rgb() | 0xFF000000u;
     for (int y = 0; y < image.height(); ++y) {
@@ -70,12 +74,14 @@ QImage Silhouette(const QImage& image, bool masked, TColor color) {
 
 // ---- TChangeLink --------------------------------------------------------------
 
-TChangeLink::~TChangeLink() {
+TChangeLink::~TChangeLink()
+{
     if (m_sender)
         m_sender->UnRegisterChanges(this);
 }
 
-void TChangeLink::Change() {
+void TChangeLink::Change()
+{
     if (m_onChange)
         m_onChange(m_sender);
 }
@@ -84,50 +90,71 @@ void TChangeLink::Change() {
 
 TCustomImageList::TCustomImageList(QObject* owner)
     : QObject(owner)
-    , TComponent(this) {
+    , TComponent(this)
+{
     SetOwner(DefaultOwnerFor(owner));
 }
 
-TCustomImageList::~TCustomImageList() {
+TCustomImageList::~TCustomImageList()
+{
     for (TChangeLink* link : std::as_const(m_links))
         link->m_sender = nullptr;
     m_links.clear();
 }
 
-void TCustomImageList::SetWidth(int value) {
+// Every image of the list is allocated at this size: a side beyond any icon
+// would let one number in a description take gigabytes.
+constexpr int kMaxImageSide = 1024;
+
+static void CheckImageSide(int value)
+{
+    if (value > kMaxImageSide)
+        throw EConvertError(
+            QStringLiteral("image size %1 is larger than %2 pixels").arg(value).arg(kMaxImageSide));
+}
+
+void TCustomImageList::SetWidth(int value)
+{
+    CheckImageSide(value);
     if (value == m_width || value <= 0)
         return;
     m_width = value;
     Reset();
 }
 
-void TCustomImageList::SetHeight(int value) {
+void TCustomImageList::SetHeight(int value)
+{
+    CheckImageSide(value);
     if (value == m_height || value <= 0)
         return;
     m_height = value;
     Reset();
 }
 
-void TCustomImageList::SetMasked(bool value) {
+void TCustomImageList::SetMasked(bool value)
+{
     if (value == m_masked)
         return;
     m_masked = value;
     Change();
 }
 
-void TCustomImageList::SetBkColor(TColor value) {
+void TCustomImageList::SetBkColor(TColor value)
+{
     if (value == m_bkColor)
         return;
     m_bkColor = value;
     Change();
 }
 
-void TCustomImageList::SetResourceFolder(const QString& folder) {
+void TCustomImageList::SetResourceFolder(const QString& folder)
+{
     m_resourceFolder = folder;
     Reset();
 }
 
-void TCustomImageList::Reset() {
+void TCustomImageList::Reset()
+{
     const QString folder = m_resourceFolder;
     BeginUpdate();
     Clear();
@@ -146,7 +173,8 @@ void TCustomImageList::Reset() {
     EndUpdate();
 }
 
-QList<QImage> TCustomImageList::Split(const QImage& image) const {
+QList<QImage> TCustomImageList::Split(const QImage& image) const
+{
     QList<QImage> pieces;
     const int count = qMax(1, image.width() / m_width);
     for (int i = 0; i < count; ++i)
@@ -154,7 +182,8 @@ QList<QImage> TCustomImageList::Split(const QImage& image) const {
     return pieces;
 }
 
-int TCustomImageList::Add(const QImage& image, const QImage& mask) {
+int TCustomImageList::Add(const QImage& image, const QImage& mask)
+{
     if (image.isNull())
         return -1;
     const int first = Count();
@@ -163,7 +192,8 @@ int TCustomImageList::Add(const QImage& image, const QImage& mask) {
     return first;
 }
 
-int TCustomImageList::AddMasked(const QImage& image, TColor maskColor) {
+int TCustomImageList::AddMasked(const QImage& image, TColor maskColor)
+{
     if (image.isNull())
         return -1;
     const int first = Count();
@@ -172,31 +202,36 @@ int TCustomImageList::AddMasked(const QImage& image, TColor maskColor) {
     return first;
 }
 
-void TCustomImageList::CheckIndex(int index) const {
+void TCustomImageList::CheckIndex(int index) const
+{
     if (index < 0 || index >= Count())
         throw EInvalidOperation(QStringLiteral("Invalid ImageList Index"));
 }
 
-void TCustomImageList::Replace(int index, const QImage& image, const QImage& mask) {
+void TCustomImageList::Replace(int index, const QImage& image, const QImage& mask)
+{
     CheckIndex(index);
     m_images[index] = Split(WithMask(image, mask)).first();
     Change();
 }
 
-void TCustomImageList::Delete(int index) {
+void TCustomImageList::Delete(int index)
+{
     CheckIndex(index);
     m_images.removeAt(index);
     Change();
 }
 
-void TCustomImageList::Clear() {
+void TCustomImageList::Clear()
+{
     if (m_images.isEmpty())
         return;
     m_images.clear();
     Change();
 }
 
-void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const {
+void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const
+{
     if (index < 0 || index >= Count())
         return;
     const QImage& image = m_images[index];
@@ -212,11 +247,13 @@ void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool ena
     painter.drawImage(x, y, m_masked ? image : Opaque(image));
 }
 
-QImage TCustomImageList::Image(int index) const {
+QImage TCustomImageList::Image(int index) const
+{
     return index >= 0 && index < Count() ? m_images[index] : QImage();
 }
 
-bool TCustomImageList::GetBitmap(int index, QImage& bitmap) const {
+bool TCustomImageList::GetBitmap(int index, QImage& bitmap) const
+{
     if (index < 0 || index >= Count())
         return false;
     bitmap = QImage(m_width, m_height, QImage::Format_RGB32);
@@ -226,11 +263,13 @@ bool TCustomImageList::GetBitmap(int index, QImage& bitmap) const {
     return true;
 }
 
-void TCustomImageList::BeginUpdate() {
+void TCustomImageList::BeginUpdate()
+{
     ++m_updateCount;
 }
 
-void TCustomImageList::EndUpdate() {
+void TCustomImageList::EndUpdate()
+{
     if (m_updateCount == 0)
         return;
     if (--m_updateCount == 0 && m_changedInUpdate) {
@@ -239,7 +278,8 @@ void TCustomImageList::EndUpdate() {
     }
 }
 
-void TCustomImageList::Change() {
+void TCustomImageList::Change()
+{
     if (m_updateCount > 0) {
         m_changedInUpdate = true;
         return;
@@ -252,7 +292,8 @@ void TCustomImageList::Change() {
             link->Change();
 }
 
-void TCustomImageList::RegisterChanges(TChangeLink* link) {
+void TCustomImageList::RegisterChanges(TChangeLink* link)
+{
     if (!link || link->m_sender == this)
         return;
     if (link->m_sender)
@@ -261,7 +302,8 @@ void TCustomImageList::RegisterChanges(TChangeLink* link) {
     m_links.append(link);
 }
 
-void TCustomImageList::UnRegisterChanges(TChangeLink* link) {
+void TCustomImageList::UnRegisterChanges(TChangeLink* link)
+{
     if (!link || link->m_sender != this)
         return;
     m_links.removeAll(link);
@@ -269,6 +311,8 @@ void TCustomImageList::UnRegisterChanges(TChangeLink* link) {
 }
 
 TImageList::TImageList(QObject* owner)
-    : TCustomImageList(owner) {}
+    : TCustomImageList(owner)
+{
+}
 
 ZKV_REGISTER_CLASS(TImageList)

@@ -22,6 +22,8 @@ TCustomLabel::TCustomLabel(QWidget* parent)
 
 void TCustomLabel::SetAlignment(Vcl::TAlignment value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_alignment == value)
         return;
     m_alignment = value;
@@ -54,6 +56,8 @@ void TCustomLabel::SetFocusControl(QWidget* value)
 
 void TCustomLabel::SetLayout(Vcl::TTextLayout value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_layout == value)
         return;
     m_layout = value;

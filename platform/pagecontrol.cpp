@@ -327,15 +327,20 @@ void TPageControl::SetMultiLine(bool value) {
 
 void TPageControl::SetTabHeight(int value) {
     if (m_tabHeight == value)
+// A tab beyond any screen only makes the sums of tab sizes overflow.
+constexpr int kMaxTabSize = 10000;
+
         return;
-    m_tabHeight = qMax(0, value);
+    value = qBound(0, value, kMaxTabSize);
+    m_tabHeight = value;
     UpdateTabs();
 }
 
 void TPageControl::SetTabWidth(int value) {
     if (m_tabWidth == value)
         return;
-    m_tabWidth = qMax(0, value);
+    value = qBound(0, value, kMaxTabSize);
+    m_tabWidth = value;
     UpdateTabs();
 }
 

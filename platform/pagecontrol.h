@@ -74,7 +74,7 @@ class TPageControl : public TWidgetControl<QWidget> {
 
 public:
     // Only tsTabs is drawn; the other styles are kept for the description.
-    enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+    enum TTabStyle : int { tsTabs, tsButtons, tsFlatButtons };
     Q_ENUM(TTabStyle)
 
     explicit TPageControl(QWidget* parent = nullptr);
@@ -98,7 +98,11 @@ public:
     int TabWidth() const { return m_tabWidth; }
     void SetTabWidth(int value);
     TTabStyle Style() const { return m_style; }
-    void SetStyle(TTabStyle value) { m_style = value; }
+    void SetStyle(TTabStyle value)
+    {
+        if (IsEnumValue(value))
+            m_style = value;
+    }
     TCustomImageList* Images() const { return m_images; }
     void SetImages(TCustomImageList* value);
     TNotifyEvent OnChange() const { return m_onChange; }

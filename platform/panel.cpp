@@ -39,6 +39,8 @@ TPanel::TPanel(QWidget* parent)
 
 void TPanel::SetAlignment(Vcl::TAlignment value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_alignment == value)
         return;
     m_alignment = value;
@@ -47,6 +49,8 @@ void TPanel::SetAlignment(Vcl::TAlignment value)
 
 void TPanel::SetBevelInner(Vcl::TBevelCut value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_bevelInner == value)
         return;
     m_bevelInner = value;
@@ -55,6 +59,8 @@ void TPanel::SetBevelInner(Vcl::TBevelCut value)
 
 void TPanel::SetBevelOuter(Vcl::TBevelCut value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_bevelOuter == value)
         return;
     m_bevelOuter = value;
@@ -63,6 +69,7 @@ void TPanel::SetBevelOuter(Vcl::TBevelCut value)
 
 void TPanel::SetBevelWidth(int value)
 {
+    value = qMin(value, kMaxPanelBorder);
     if (m_bevelWidth == value || value < 1)
         return;
     m_bevelWidth = value;
@@ -71,6 +78,7 @@ void TPanel::SetBevelWidth(int value)
 
 void TPanel::SetBorderWidth(int value)
 {
+    value = qMin(value, kMaxPanelBorder);
     if (m_borderWidth == value || value < 0)
         return;
     m_borderWidth = value;

@@ -8,6 +8,9 @@
 
 class QPainter;
 
+// The widest bevel or border a panel draws.
+constexpr int kMaxPanelBorder = 1000;
+
 class TPanel : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
@@ -29,6 +32,8 @@ public:
     Vcl::TBevelCut BevelOuter() const { return m_bevelOuter; }
     void SetBevelOuter(Vcl::TBevelCut value);
     int BevelWidth() const { return m_bevelWidth; }
+    // Both widths are kept at most kMaxPanelBorder pixels, so that their sum
+    // around the panel stays a number.
     void SetBevelWidth(int value);
     int BorderWidth() const { return m_borderWidth; }
     void SetBorderWidth(int value);

@@ -111,6 +111,8 @@ void TPen::SetColor(TColor value)
 
 void TPen::SetStyle(TPenStyle value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_style == value)
         return;
     m_style = value;
@@ -119,6 +121,8 @@ void TPen::SetStyle(TPenStyle value)
 
 void TPen::SetWidth(int value)
 {
+    // Wider than any shape: the rest would only overflow the shape's geometry.
+    value = qMin(value, 10000);
     if (m_width == value || value < 0)
         return;
     m_width = value;
@@ -150,6 +154,8 @@ void TBrush::SetColor(TColor value)
 
 void TBrush::SetStyle(TBrushStyle value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_style == value)
         return;
     m_style = value;
@@ -189,6 +195,8 @@ void TShape::SetPen(TPen* value)
 
 void TShape::SetShape(TShapeType value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_shape == value)
         return;
     m_shape = value;
@@ -283,6 +291,8 @@ TBevel::TBevel(QWidget* parent)
 
 void TBevel::SetShape(TBevelShape value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_shape == value)
         return;
     m_shape = value;
@@ -291,6 +301,8 @@ void TBevel::SetShape(TBevelShape value)
 
 void TBevel::SetStyle(TBevelStyle value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_style == value)
         return;
     m_style = value;

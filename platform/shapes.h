@@ -18,7 +18,7 @@ class TPen : public QObject {
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
 
 public:
-    enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+    enum TPenStyle : int { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
     Q_ENUM(TPenStyle)
 
     explicit TPen(QObject* parent = nullptr);
@@ -49,7 +49,7 @@ class TBrush : public QObject {
     Q_PROPERTY(TBrushStyle Style READ Style WRITE SetStyle)
 
 public:
-    enum TBrushStyle {
+    enum TBrushStyle : int {
         bsSolid,
         bsClear,
         bsHorizontal,
@@ -86,7 +86,7 @@ class TShape : public TWidgetControl<QWidget> {
     Q_PROPERTY(TShapeType Shape READ Shape WRITE SetShape)
 
 public:
-    enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+    enum TShapeType : int { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
     Q_ENUM(TShapeType)
 
     explicit TShape(QWidget* parent = nullptr);
@@ -119,9 +119,9 @@ class TBevel : public TWidgetControl<QWidget> {
     Q_PROPERTY(TBevelStyle Style READ Style WRITE SetStyle)
 
 public:
-    enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+    enum TBevelShape : int { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
     Q_ENUM(TBevelShape)
-    enum TBevelStyle { bsLowered, bsRaised };
+    enum TBevelStyle : int { bsLowered, bsRaised };
     Q_ENUM(TBevelStyle)
 
     explicit TBevel(QWidget* parent = nullptr);

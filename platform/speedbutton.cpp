@@ -173,14 +173,21 @@ void TSpeedButton::SetGlyph(TPicture* value)
 
 void TSpeedButton::SetLayout(TButtonLayout value)
 {
+    if (!IsEnumValue(value))
+        return;
     if (m_layout == value)
         return;
     m_layout = value;
     update();
 }
 
+// Margin and spacing beyond any button's size add nothing but overflow to the
+// layout's sums.
+constexpr int kMaxButtonGap = 10000;
+
 void TSpeedButton::SetMargin(int value)
 {
+    value = qMin(value, kMaxButtonGap);
     if (m_margin == value || value < -1)
         return;
     m_margin = value;
@@ -198,6 +205,7 @@ void TSpeedButton::SetNumGlyphs(int value)
 
 void TSpeedButton::SetSpacing(int value)
 {
+    value = qBound(-kMaxButtonGap, value, kMaxButtonGap);
     if (m_spacing == value)
         return;
     m_spacing = value;

@@ -30,7 +30,7 @@ class TSpeedButton : public TWidgetControl<QWidget> {
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
 
 public:
-    enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+    enum TButtonLayout : int { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
     Q_ENUM(TButtonLayout)
     // The order of the glyph's cells.
     enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };

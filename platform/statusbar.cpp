@@ -41,6 +41,8 @@ void TStatusPanel::SetText(const QString& value) {
 }
 
 void TStatusPanel::SetAlignment(Vcl::TAlignment value) {
+    if (!IsEnumValue(value))
+        return;
     if (m_alignment == value)
         return;
     m_alignment = value;
@@ -48,6 +50,8 @@ void TStatusPanel::SetAlignment(Vcl::TAlignment value) {
 }
 
 void TStatusPanel::SetBevel(TStatusPanelBevel value) {
+    if (!IsEnumValue(value))
+        return;
     if (m_bevel == value)
         return;
     m_bevel = value;

@@ -17,7 +17,7 @@ class TStatusPanel : public TCollectionItem {
     Q_PROPERTY(TStatusPanelBevel Bevel READ Bevel WRITE SetBevel)
 
 public:
-    enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+    enum TStatusPanelBevel : int { pbNone, pbLowered, pbRaised };
     Q_ENUM(TStatusPanelBevel)
 
     TStatusPanel() = default;

@@ -2,6 +2,7 @@
 // class library's names so that a form description can name their values.
 #pragma once
 
+#include <QMetaEnum>
 #include <QObject>
 #include <functional>
 
@@ -12,17 +13,17 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
 // TLeftRight is the first two values of this list.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
 
-enum TTextLayout { tlTop, tlCenter, tlBottom };
+enum TTextLayout : int { tlTop, tlCenter, tlBottom };
 Q_ENUM_NS(TTextLayout)
 
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
-enum TFontCharset {
+enum TFontCharset : int {
     ANSI_CHARSET = 0,
     DEFAULT_CHARSET = 1,
     SYMBOL_CHARSET = 2,
@@ -42,7 +43,7 @@ enum TFontCharset {
 };
 Q_ENUM_NS(TFontCharset)
 
-enum TFontPitch { fpDefault, fpVariable, fpFixed };
+enum TFontPitch : int { fpDefault, fpVariable, fpFixed };
 Q_ENUM_NS(TFontPitch)
 
 enum TCursor {
@@ -84,7 +85,7 @@ Q_FLAG_NS(TComponentState)
 enum TOperation { opInsert, opRemove };
 Q_ENUM_NS(TOperation)
 
-enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TCheckBoxState : int { cbUnchecked, cbChecked, cbGrayed };
 Q_ENUM_NS(TCheckBoxState)
 
 // What an owner-drawn item is drawn as; odComboBoxEdit marks a combo box's
@@ -108,10 +109,10 @@ Q_FLAG_NS(TOwnerDrawState)
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 Q_ENUM_NS(TFloatFormat)
 
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum TScrollStyle : int { ssNone, ssHorizontal, ssVertical, ssBoth };
 Q_ENUM_NS(TScrollStyle)
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBevelCut : int { bvNone, bvLowered, bvRaised, bvSpace };
 Q_ENUM_NS(TBevelCut)
 
 } // namespace Vcl
@@ -123,3 +124,14 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TOwnerDrawState)
 // The class library's plain notification: the sender only.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 Q_DECLARE_METATYPE(TNotifyEvent)
+
+// Whether `value` is one of the named values of an enumeration. Qt's property
+// system converts any integer to an enum property's type, so a setter that
+// indexes a table by the value checks it first. Such enumerations are declared
+// with `: int`, so that holding a value that is none of theirs is not yet
+// undefined before the setter can look at it.
+template <class E>
+bool IsEnumValue(E value)
+{
+    return QMetaEnum::fromType<E>().valueToKey(int(value)) != nullptr;
+}

@@ -1,0 +1,3 @@
+object FuzzForm: TFuzzForm  Caption = #65601  object P: TPanel
+    Tag = $8000000F
+  endend
