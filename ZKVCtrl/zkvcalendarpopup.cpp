@@ -25,6 +25,9 @@ class LinedPanel : public TPanel {
 public:
     using TPanel::TPanel;
 
+    // The line is the window's border, outside its client area.
+    QRect ClientRect() const override { return rect().adjusted(1, 1, -1, -1); }
+
 protected:
     void Paint(QPainter& painter) override
     {
@@ -57,6 +60,7 @@ TTimer* MakeTimer(QObject* owner, const char* name)
 TCalendar::TCalendar(QWidget* parent)
     : TWidgetControl<QWidget>(parent)
 {
+    SetBounds(0, 0, 320, 120);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetColor(clWindow);
@@ -245,8 +249,6 @@ void TZKVCalendarPopup::BuildFrame()
     FramePanel->setObjectName(QStringLiteral("FramePanel"));
     FramePanel->SetBounds(0, 0, 185, 159);
     FramePanel->SetBevelOuter(Vcl::bvNone);
-    // The one-pixel line that LinedPanel paints takes this band.
-    FramePanel->SetBorderWidth(1);
     FramePanel->SetCaption(QString());
     FramePanel->SetAlign(Vcl::alClient);
 }
@@ -359,6 +361,9 @@ void TZKVCalendarPopup::Close()
 
 bool TZKVCalendarPopup::event(QEvent* event)
 {
+    // A pop-up deleted later is gone once the event has been handled.
+    if (event->type() == QEvent::DeferredDelete)
+        return TForm::event(event);
     const bool result = TForm::event(event);
     if (event->type() == QEvent::WindowDeactivate && m_wired && m_edit)
         m_edit->PopupDeactivate(this);

@@ -124,17 +124,19 @@ bool TZKVCustomCheckBox::CMDialogChar(QChar c)
     return true;
 }
 
-void TZKVCustomCheckBox::MouseDown(Qt::MouseButton button, QPoint pos)
+void TZKVCustomCheckBox::MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
 {
-    TButtonControl::MouseDown(button, pos);
-    if (button == Qt::LeftButton)
+    QPointer<QObject> alive(this);
+    TButtonControl::MouseDown(Button, Shift, X, Y);
+    if (alive && Button == Vcl::mbLeft)
         Repaint();
 }
 
-void TZKVCustomCheckBox::MouseUp(Qt::MouseButton button, QPoint pos)
+void TZKVCustomCheckBox::MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
 {
-    TButtonControl::MouseUp(button, pos);
-    if (button == Qt::LeftButton)
+    QPointer<QObject> alive(this);
+    TButtonControl::MouseUp(Button, Shift, X, Y);
+    if (alive && Button == Vcl::mbLeft)
         Repaint();
 }
 

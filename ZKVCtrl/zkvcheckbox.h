@@ -56,8 +56,8 @@ public:
     void Click() override;
     void CNCommand(int code) override;
     bool CMDialogChar(QChar c) override;
-    void MouseDown(Qt::MouseButton button, QPoint pos) override;
-    void MouseUp(Qt::MouseButton button, QPoint pos) override;
+    void MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y) override;
+    void MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y) override;
     void CMMouseEnter(TControl* source) override;
     void CMMouseLeave(TControl* source) override;
     void CMEnabledChanged() override;

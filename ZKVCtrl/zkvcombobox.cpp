@@ -225,7 +225,7 @@ void TZKVCustomComboBox::CNCommand(int code)
     TCustomComboBox::CNCommand(code);
 }
 
-void TZKVCustomComboBox::MouseDown(Qt::MouseButton button, QPoint pos)
+void TZKVCustomComboBox::MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
 {
     // Only a press that opened the list presses the button.
     if (DroppedDown()) {
@@ -233,21 +233,21 @@ void TZKVCustomComboBox::MouseDown(Qt::MouseButton button, QPoint pos)
         m_buttonTracking = true;
         Invalidate();
     }
-    TCustomComboBox::MouseDown(button, pos);
+    TCustomComboBox::MouseDown(Button, Shift, X, Y);
 }
 
-void TZKVCustomComboBox::MouseMove(QPoint pos)
+void TZKVCustomComboBox::MouseMove(Vcl::TShiftState Shift, int X, int Y)
 {
     if (m_buttonTracking)
-        TrackButton(pos);
-    TCustomComboBox::MouseMove(pos);
+        TrackButton(QPoint(X, Y) + ClientOrigin());
+    TCustomComboBox::MouseMove(Shift, X, Y);
 }
 
-void TZKVCustomComboBox::MouseUp(Qt::MouseButton button, QPoint pos)
+void TZKVCustomComboBox::MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
 {
     // A point no box contains: the release always lets the button up.
     TrackButton(QPoint(-1, -1));
-    TCustomComboBox::MouseUp(button, pos);
+    TCustomComboBox::MouseUp(Button, Shift, X, Y);
 }
 
 void TZKVCustomComboBox::TrackButton(QPoint pos)
@@ -312,10 +312,14 @@ void TZKVCustomComboBox::PaintButton(QPainter& painter) const
     // the arrow painted underneath: the four bands around that area.
     const QRect face = button.adjusted(1, 1, -1, -1);
     const QRect arrow = WinRect(w - m_buttonWidth + 4, 4, w - 4, h - 4);
-    FillRect(painter, QRect(face.left(), face.top(), face.width(), arrow.top() - face.top()), clBtnFace);
-    FillRect(painter, WinRect(face.left(), arrow.bottom() + 1, face.right() + 1, face.bottom() + 1), clBtnFace);
-    FillRect(painter, WinRect(face.left(), arrow.top(), arrow.left(), arrow.bottom() + 1), clBtnFace);
-    FillRect(painter, WinRect(arrow.right() + 1, arrow.top(), face.right() + 1, arrow.bottom() + 1), clBtnFace);
+    FillRect(painter, QRect(face.left(), face.top(), face.width(), arrow.top() - face.top()),
+             clBtnFace);
+    FillRect(painter, WinRect(face.left(), arrow.bottom() + 1, face.right() + 1, face.bottom() + 1),
+             clBtnFace);
+    FillRect(painter, WinRect(face.left(), arrow.top(), arrow.left(), arrow.bottom() + 1),
+             clBtnFace);
+    FillRect(painter, WinRect(arrow.right() + 1, arrow.top(), face.right() + 1, arrow.bottom() + 1),
+             clBtnFace);
 }
 
 TZKVComboBox::TZKVComboBox(QWidget* parent)

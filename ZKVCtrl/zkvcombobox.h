@@ -60,9 +60,9 @@ protected:
     void WMSetFocus() override;
     void WMKillFocus() override;
     void CNCommand(int code) override;
-    void MouseDown(Qt::MouseButton button, QPoint pos) override;
-    void MouseMove(QPoint pos) override;
-    void MouseUp(Qt::MouseButton button, QPoint pos) override;
+    void MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y) override;
+    void MouseMove(Vcl::TShiftState Shift, int X, int Y) override;
+    void MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

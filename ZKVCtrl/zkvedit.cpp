@@ -20,6 +20,11 @@ TZKVCustomEdit::TZKVCustomEdit(QWidget* parent)
     SetHeight(21);
 }
 
+QRect TZKVCustomEdit::ClientRect() const
+{
+    return rect().adjusted(kFrameBand, kFrameBand, -kFrameBand, -kFrameBand);
+}
+
 void TZKVCustomEdit::SetFlat(bool value)
 {
     m_flat = value;
@@ -56,7 +61,10 @@ void TZKVCustomEdit::SetHintSecondLine(const QString& value)
     FlatStyle::AppendHintLine(*this, value);
 }
 
-void TZKVCustomEdit::FitHeightToFont() { SetHeight(TextHeight(*Font()) + 8); }
+void TZKVCustomEdit::FitHeightToFont()
+{
+    SetHeight(TextHeight(*Font()) + 8);
+}
 
 void TZKVCustomEdit::Loaded()
 {
@@ -81,7 +89,10 @@ FrameLook TZKVCustomEdit::BorderLook() const
     return FlatStyle::Resting(Enabled() ? m_enabledColor : clWindow);
 }
 
-void TZKVCustomEdit::DrawBorder() { update(); }
+void TZKVCustomEdit::DrawBorder()
+{
+    update();
+}
 
 void TZKVCustomEdit::CMEnabledChanged()
 {

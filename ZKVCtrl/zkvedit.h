@@ -36,6 +36,8 @@ public:
     void DrawBorder();
 
     void Loaded() override;
+    // Inside the three-pixel frame band.
+    QRect ClientRect() const override;
 
 protected:
     void CMEnabledChanged() override;

@@ -115,11 +115,6 @@ void TZKVEditB::SetButtonEnabled(bool value)
     m_button->SetEnabled(value);
 }
 
-QRect TZKVEditB::ClientRect() const
-{
-    return rect().adjusted(kFrameBand, kFrameBand, -kFrameBand, -kFrameBand);
-}
-
 void TZKVEditB::FocusEdit(QObject*)
 {
     if (hasFocus())
@@ -156,9 +151,8 @@ void TZKVEditB::WMSize()
 
 void TZKVEditB::PlaceChild(TControl* child, int left, int width)
 {
-    const QPoint origin = ClientRect().topLeft();
     // The client height and the row cut off at either end.
-    child->SetBounds(origin.x() + left, origin.y() + kChildTop, width, Height() - 4);
+    child->SetBounds(left, kChildTop, width, Height() - 4);
 }
 
 void TZKVEditB::ClipToClient(QWidget* child) const

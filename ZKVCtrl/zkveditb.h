@@ -40,7 +40,6 @@ public:
     TShape* ButtonBackground() const { return m_buttonBackground; }
     // The area inside the three-pixel frame, in the edit's coordinates; the
     // children are placed and cut as if their positions were relative to it.
-    QRect ClientRect() const;
 
     // The default button click: focuses an unfocused edit with the caret at
     // the start; a focused one is left alone.

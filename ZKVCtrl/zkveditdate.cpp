@@ -212,23 +212,28 @@ void TZKVEditDate::PopupDeactivate(QObject* sender)
         RedrawFrame();
 }
 
-void TZKVEditDate::MouseDown(Qt::MouseButton button, QPoint pos)
+void TZKVEditDate::MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
 {
+    QPointer<QObject> alive(this);
     if (m_onDropDown)
         m_onDropDown(Self());
-    if (button == Qt::LeftButton && ButtonRect().contains(pos)) {
+    if (!alive)
+        return;
+    if (Button == Vcl::mbLeft && ButtonRect().contains(X, Y)) {
         DropDownCalendar();
         m_buttonPressed = true;
         Invalidate();
     }
+    TCustomEdit::MouseDown(Button, Shift, X, Y);
 }
 
-void TZKVEditDate::MouseUp(Qt::MouseButton, QPoint)
+void TZKVEditDate::MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
 {
-    if (!m_buttonPressed)
-        return;
-    m_buttonPressed = false;
-    RedrawFrame();
+    if (m_buttonPressed) {
+        m_buttonPressed = false;
+        RedrawFrame();
+    }
+    TCustomEdit::MouseUp(Button, Shift, X, Y);
 }
 
 void TZKVEditDate::DropDownCalendar()
@@ -312,22 +317,13 @@ void TZKVEditDate::WMKillFocus()
         RedrawFrame();
 }
 
-void TZKVEditDate::mousePressEvent(QMouseEvent* event)
-{
-    MouseDown(event->button(), event->position().toPoint() - QPoint(kClientEdge, kClientEdge));
-    TCustomEdit::mousePressEvent(event);
-}
-
-void TZKVEditDate::mouseReleaseEvent(QMouseEvent* event)
-{
-    MouseUp(event->button(), event->position().toPoint() - QPoint(kClientEdge, kClientEdge));
-    TCustomEdit::mouseReleaseEvent(event);
-}
-
 void TZKVEditDate::mouseMoveEvent(QMouseEvent* event)
 {
+    // The zone is measured from the outer width but tested against the client
+    // position, so it begins two pixels further right than it looks.
     const QRect zone = WinRect(width() - kCursorZone, 0, width(), height());
-    setCursor(zone.contains(event->position().toPoint()) ? Qt::ArrowCursor : Qt::IBeamCursor);
+    const QPoint client = event->position().toPoint() - ClientOrigin();
+    setCursor(zone.contains(client) ? Qt::ArrowCursor : Qt::IBeamCursor);
     TCustomEdit::mouseMoveEvent(event);
 }
 

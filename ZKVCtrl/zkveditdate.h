@@ -99,8 +99,7 @@ public:
     // The format for an order, month and year; empty for dfWinDefault.
     static QString FormatFor(TDateFormat date, TMonthFormat month, TYearFormat year);
     // Inside the native two-pixel client edge.
-    int ClientWidth() const override { return width() - 4; }
-    int ClientHeight() const override { return height() - 4; }
+    QRect ClientRect() const override { return rect().adjusted(2, 2, -2, -2); }
     // The drop-down button in client coordinates.
     QRect ButtonRect() const;
     // Sunken frame and raised button: at design time while enabled; at run
@@ -125,8 +124,8 @@ protected:
     // A date from the pop-up: kept as it is, time of day included.
     void TakeCalendarDate(TDate value);
 
-    virtual void MouseDown(Qt::MouseButton button, QPoint pos);
-    virtual void MouseUp(Qt::MouseButton button, QPoint pos);
+    void MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y) override;
+    void MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y) override;
     void DropDownCalendar();
 
     void CMMouseEnter(TControl* source) override;
@@ -138,8 +137,6 @@ protected:
     void WMSetFocus() override;
     void WMKillFocus() override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

@@ -47,6 +47,14 @@ void TZKVGroupButton::CNCommand(int code)
     m_handlingClick = false;
 }
 
+void TZKVGroupButton::KeyDown(quint16& Key, Vcl::TShiftState Shift)
+{
+    QPointer<TZKVRadioGroup> group(m_group);
+    TZKVRadioButton::KeyDown(Key, Shift);
+    if (group)
+        group->KeyDown(Key, Shift);
+}
+
 void TZKVGroupButton::keyPressEvent(QKeyEvent* event)
 {
     const bool changes = event->key() == Qt::Key_Space || event->key() == Qt::Key_Backspace;
@@ -71,7 +79,10 @@ TZKVRadioGroup::~TZKVRadioGroup()
     disconnect(m_items, nullptr, this, nullptr);
 }
 
-TStrings* TZKVRadioGroup::Items() const { return m_items; }
+TStrings* TZKVRadioGroup::Items() const
+{
+    return m_items;
+}
 
 void TZKVRadioGroup::SetItems(TStrings* value)
 {
@@ -157,8 +168,8 @@ void TZKVRadioGroup::LayOutButtons()
     const int topMargin = textHeight + 1 + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i) {
         TZKVGroupButton* button = m_buttons[i];
-        button->SetBounds((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + topMargin,
-                          buttonWidth, buttonHeight);
+        button->SetBounds((i / perColumn) * buttonWidth + 8,
+                          (i % perColumn) * buttonHeight + topMargin, buttonWidth, buttonHeight);
         button->show();
     }
 }

@@ -17,6 +17,8 @@ public:
     ~TZKVGroupButton() override;
 
     void CNCommand(int code) override;
+    // The button's own OnKeyDown, then the group's with the same key.
+    void KeyDown(quint16& Key, Vcl::TShiftState Shift) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "formatsettings.h"
+#include "keys.h"
 #include "registry.h"
 #include "shapes.h"
 #include "speedbutton.h"
@@ -35,37 +36,6 @@ constexpr int kRepeatInterval = 150;
 
 constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
-constexpr char16_t kEscape = 27;
-
-// The character the key would send to the native edit; null for keys that send
-// none (arrows, Delete, function keys, Alt combinations).
-QChar CharOf(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-        return QChar(kBackspace);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(kEnter);
-    case Qt::Key_Escape:
-        return QChar(kEscape);
-    default:
-        break;
-    }
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
-        return QChar();
-    if (modifiers & Qt::ControlModifier) {
-        // Control and a letter is the letter's control code: Ctrl+V is 22.
-        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-            return QChar(char16_t(event.key() - Qt::Key_A + 1));
-        return QChar();
-    }
-    const QString text = event.text();
-    if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
-        return QChar();
-    return text.at(0);
-}
 
 // An action of QLineEdit's standard menu: named in newer Qt versions, otherwise
 // known by its caption, translated as QLineEdit translates it, before the shortcut.
@@ -199,10 +169,9 @@ TTimer* TZKVCustomSpinEdit::NewRepeatTimer(const char* name,
 
 void TZKVCustomSpinEdit::PlaceChild(TControl& child, int left, int width)
 {
-    child.SetBounds(kFrameBand + left, kFrameBand + kChildTop, width, Height() - kChildHeightLess);
+    child.SetBounds(left, kChildTop, width, Height() - kChildHeightLess);
     // The children reach into the frame band, where the class library clipped them.
-    const QRect client(kFrameBand, kFrameBand, Width() - 2 * kFrameBand, Height() - 2 * kFrameBand);
-    child.Widget()->setMask(QRegion(client.translated(-child.Widget()->pos())));
+    child.Widget()->setMask(QRegion(ClientRect().translated(-child.Widget()->pos())));
 }
 
 void TZKVCustomSpinEdit::WMSize()
@@ -358,32 +327,29 @@ bool TZKVCustomSpinEdit::AcceptsChar(QChar key) const
     return accepted;
 }
 
-void TZKVCustomSpinEdit::KeyPress(QChar& key)
+void TZKVCustomSpinEdit::KeyPress(QChar& Key)
 {
-    if (!AcceptsChar(key)) {
-        key = QChar();
+    if (!AcceptsChar(Key)) {
+        Key = QChar();
         MessageBeep();
+        return;
     }
+    TZKVCustomEdit::KeyPress(Key);
 }
 
-void TZKVCustomSpinEdit::KeyDown(int& key, Qt::KeyboardModifiers)
+void TZKVCustomSpinEdit::KeyDown(quint16& Key, Vcl::TShiftState Shift)
 {
-    if (key == Qt::Key_Up)
+    QPointer<QObject> alive(this);
+    if (Key == VK_UP)
         StepUp(this);
-    else if (key == Qt::Key_Down)
+    else if (Key == VK_DOWN)
         StepDown(this);
+    if (alive)
+        TZKVCustomEdit::KeyDown(Key, Shift);
 }
 
 void TZKVCustomSpinEdit::keyPressEvent(QKeyEvent* event)
 {
-    int key = event->key();
-    KeyDown(key, event->modifiers());
-    QChar typed = CharOf(*event);
-    if (!typed.isNull()) {
-        KeyPress(typed);
-        if (typed.isNull())
-            return;
-    }
     if (event->matches(QKeySequence::Paste))
         return WMPaste();
     if (event->matches(QKeySequence::Cut))

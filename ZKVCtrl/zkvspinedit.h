@@ -54,9 +54,9 @@ protected:
     // start, and a beep instead of a step on a read-only control.
     bool BeginStep();
     // A refused character becomes 0, with a beep, and goes no further.
-    virtual void KeyPress(QChar& key);
-    // The up and down arrows step; the key is not consumed.
-    virtual void KeyDown(int& key, Qt::KeyboardModifiers shift);
+    void KeyPress(QChar& Key) override;
+    // The up and down arrows step before OnKeyDown; the key is not consumed.
+    void KeyDown(quint16& Key, Vcl::TShiftState Shift) override;
     // The focus moved to another control.
     virtual void CMExit() = 0;
     virtual void CMSysColorChange();

@@ -20,10 +20,10 @@ public:
     quint16 LastKey() const { return m_lastKey; }
 
 protected:
-    // A key press, as a virtual key code, before the box acts on it.
-    virtual void KeyDown(quint16& key, Qt::KeyboardModifiers shift);
+    // OnKeyDown first; the key as the handler left it is the one remembered,
+    // so a handler that clears it stops the completion.
+    void KeyDown(quint16& Key, Vcl::TShiftState Shift) override;
     void Change() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Complete();

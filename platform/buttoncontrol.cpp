@@ -102,10 +102,6 @@ bool TButtonControl::CMDialogChar(QChar)
     return false;
 }
 
-void TButtonControl::MouseDown(Qt::MouseButton, QPoint) {}
-
-void TButtonControl::MouseUp(Qt::MouseButton, QPoint) {}
-
 void TButtonControl::SetCheckLook(TLookState value)
 {
     if (m_look == value)
@@ -255,7 +251,6 @@ void TButtonControl::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
     event->accept();
-    MouseDown(event->button(), event->position().toPoint());
 }
 
 void TButtonControl::mouseReleaseEvent(QMouseEvent* event)
@@ -268,7 +263,6 @@ void TButtonControl::mouseReleaseEvent(QMouseEvent* event)
         if (click)
             CNCommand(BN_CLICKED);
     }
-    MouseUp(event->button(), pos);
 }
 
 void TButtonControl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -279,7 +273,6 @@ void TButtonControl::mouseDoubleClickEvent(QMouseEvent* event)
         m_leftPressed = false;
         CNCommand(BN_DOUBLECLICKED);
     }
-    MouseDown(event->button(), event->position().toPoint());
 }
 
 void TButtonControl::keyPressEvent(QKeyEvent* event)

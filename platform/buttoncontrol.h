@@ -21,6 +21,7 @@ enum : int {
 class TButtonControl : public TWidgetControl<QAbstractButton> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
+    ZKV_INPUT_EVENTS
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
@@ -47,8 +48,6 @@ public:
     virtual void CNCommand(int code);
     // The caption's accelerator was pressed with Alt; true when handled.
     virtual bool CMDialogChar(QChar c);
-    virtual void MouseDown(Qt::MouseButton button, QPoint pos);
-    virtual void MouseUp(Qt::MouseButton button, QPoint pos);
 
     // What the native look shows now; a new window shows lsUnchecked.
     TLookState CheckLook() const { return m_look; }

@@ -1,11 +1,14 @@
 #include "control.h"
 
+#include "keys.h"
 #include "mousetracking.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -125,13 +128,39 @@ void TControl::NotifyChildren(void (TControl::*message)())
         (child->*message)();
 }
 
+namespace {
+
+// Coordinates and sizes stay within what a window system can show, so that no
+// value read from outside overflows the arithmetic that adds them up.
+constexpr int kMaxCoordinate = 32767;
+constexpr int kMaxExtent = 32767;
+
+// Keys whose whole effect in a native edit comes from the character they type.
+bool ActsThroughCharacter(quint16 key)
+{
+    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
+           (key >= VK_NUMPAD0 && key <= VK_DIVIDE) || key == VK_SPACE || key == VK_BACK ||
+           key == VK_RETURN || key == VK_ESCAPE;
+}
+
+// Where the client area of the widget's parent begins: child positions count from there.
+QPoint ParentClientOrigin(const QWidget* widget)
+{
+    if (widget->isWindow())
+        return {};
+    const TControl* parent = TControl::FromWidget(widget->parentWidget());
+    return parent ? parent->ClientOrigin() : QPoint();
+}
+
+} // namespace
+
 int TControl::Left() const
 {
-    return m_widget->x();
+    return m_widget->x() - ParentClientOrigin(m_widget).x();
 }
 int TControl::Top() const
 {
-    return m_widget->y();
+    return m_widget->y() - ParentClientOrigin(m_widget).y();
 }
 int TControl::Width() const
 {
@@ -161,7 +190,12 @@ void TControl::SetHeight(int value)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    const QRect r(left, top, qMax(0, width), qMax(0, height));
+    const QSize size(qBound(0, width, kMaxExtent), qBound(0, height, kMaxExtent));
+    m_designSize = size;
+    const QPoint origin = ParentClientOrigin(m_widget);
+    const QRect r(QPoint(qBound(-kMaxCoordinate, left, kMaxCoordinate) + origin.x(),
+                         qBound(-kMaxCoordinate, top, kMaxCoordinate) + origin.y()),
+                  size);
     if (m_widget->geometry() == r)
         return;
     const bool resized = r.size() != m_widget->size();
@@ -174,23 +208,19 @@ void TControl::SetBounds(int left, int top, int width, int height)
             parent->AlignControls();
 }
 
-int TControl::ClientWidth() const
+QRect TControl::ClientRect() const
 {
-    return m_widget->contentsRect().width();
-}
-int TControl::ClientHeight() const
-{
-    return m_widget->contentsRect().height();
+    return m_widget->rect();
 }
 
 void TControl::SetClientWidth(int value)
 {
-    SetWidth(value + Width() - ClientWidth());
+    SetWidth(int(std::clamp<qint64>(qint64(value) + Width() - ClientWidth(), 0, kMaxExtent)));
 }
 
 void TControl::SetClientHeight(int value)
 {
-    SetHeight(value + Height() - ClientHeight());
+    SetHeight(int(std::clamp<qint64>(qint64(value) + Height() - ClientHeight(), 0, kMaxExtent)));
 }
 
 void TControl::SetAlign(Vcl::TAlign value)
@@ -206,7 +236,10 @@ void TControl::AlignControls()
 {
     if (m_aligning)
         return;
-    QRect rect = m_widget->contentsRect();
+    // The contents rectangle is the class library's adjusted client rectangle:
+    // a panel's bevels and a group box's caption are kept clear of.
+    const QRect client = ClientRect();
+    QRect rect = (m_widget->contentsRect() & client).translated(-client.topLeft());
     const QList<TControl*> children = ChildControls();
     // Edges first, in the class library's order, then what is left for alClient.
     for (Vcl::TAlign pass : {Vcl::alTop, Vcl::alBottom, Vcl::alLeft, Vcl::alRight, Vcl::alClient}) {
@@ -516,6 +549,50 @@ void TControl::DblClick()
         m_onDblClick(Self());
 }
 
+void TControl::KeyDown(quint16& Key, Vcl::TShiftState Shift)
+{
+    if (m_onKeyDown)
+        m_onKeyDown(Self(), Key, Shift);
+}
+
+void TControl::KeyPress(QChar& Key)
+{
+    if (m_onKeyPress)
+        m_onKeyPress(Self(), Key);
+}
+
+void TControl::KeyUp(quint16& Key, Vcl::TShiftState Shift)
+{
+    if (m_onKeyUp)
+        m_onKeyUp(Self(), Key, Shift);
+}
+
+void TControl::MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
+{
+    if (m_onMouseDown)
+        m_onMouseDown(Self(), Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(Vcl::TShiftState Shift, int X, int Y)
+{
+    if (m_onMouseMove)
+        m_onMouseMove(Self(), Shift, X, Y);
+}
+
+void TControl::MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y)
+{
+    if (m_onMouseUp)
+        m_onMouseUp(Self(), Button, Shift, X, Y);
+}
+
+void TControl::SetOnMouseMove(const TMouseMoveEvent& handler)
+{
+    m_onMouseMove = handler;
+    // Qt reports moves without a button only to widgets that ask for them.
+    if (handler)
+        m_widget->setMouseTracking(true);
+}
+
 void TControl::Loaded()
 {
     TComponent::Loaded();
@@ -529,6 +606,7 @@ bool TControl::HandleClickEvent(QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
+    QPointer<QObject> alive(Self());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_clickPending = true;
@@ -548,11 +626,137 @@ bool TControl::HandleClickEvent(QEvent* event)
         return false;
     }
     event->accept();
+    if (alive)
+        RaiseMouseEvent(*mouse, mouse->position().toPoint() - ClientOrigin());
     return true;
+}
+
+bool TControl::HandleKeyEvent(QKeyEvent* event)
+{
+    // A key a handler changed comes back here on its way to the native handling.
+    if (m_forwardingKey)
+        return true;
+    const bool press = event->type() == QEvent::KeyPress;
+    QPointer<QObject> alive(Self());
+    const quint16 originalKey = VirtualKeyOf(*event);
+    quint16 key = originalKey;
+    const Vcl::TShiftState shift = ShiftStateOf(event->modifiers());
+    if (press)
+        KeyDown(key, shift);
+    else
+        KeyUp(key, shift);
+    if (!alive)
+        return false;
+    // A cleared key stops everything the key would do, its character included.
+    if (key == 0 && originalKey != 0) {
+        event->accept();
+        return false;
+    }
+    const QChar originalChar = press ? CharOf(*event) : QChar();
+    QChar typed = originalChar;
+    if (!originalChar.isNull()) {
+        KeyPress(typed);
+        if (!alive)
+            return false;
+    }
+    if (key == originalKey && typed == originalChar)
+        return true;
+    // A handler changed the key or its character. The class library's native
+    // control sees them apart, as a key that acts by itself (arrows, Delete)
+    // and then a character that acts (letters type, Backspace deletes, Ctrl+V
+    // pastes); Qt's widgets see one event, so each part goes as one of its own.
+    event->accept();
+    if (!ActsThroughCharacter(key))
+        ForwardKey(*event, key == originalKey ? event->key() : QtKeyOf(key), event->modifiers(),
+                   QString());
+    if (alive && !typed.isNull()) {
+        if (typed == originalChar)
+            ForwardKey(*event, event->key(), event->modifiers(), event->text());
+        else
+            ForwardCharacter(*event, typed);
+    }
+    return false;
+}
+
+void TControl::ForwardKey(const QKeyEvent& original, int qtKey, Qt::KeyboardModifiers modifiers,
+                          const QString& text)
+{
+    QPointer<QObject> alive(Self());
+    QKeyEvent forwarded(original.type(), qtKey, modifiers, text, original.isAutoRepeat(),
+                        original.count());
+    m_forwardingKey = true;
+    QCoreApplication::sendEvent(m_widget, &forwarded);
+    if (alive)
+        m_forwardingKey = false;
+}
+
+void TControl::ForwardCharacter(const QKeyEvent& original, QChar typed)
+{
+    const char16_t code = typed.unicode();
+    if (code == VK_BACK)
+        return ForwardKey(original, Qt::Key_Backspace, Qt::NoModifier, QString(typed));
+    if (code == VK_RETURN)
+        return ForwardKey(original, Qt::Key_Return, Qt::NoModifier, QString(typed));
+    if (code == VK_ESCAPE)
+        return ForwardKey(original, Qt::Key_Escape, Qt::NoModifier, QString(typed));
+    if (code >= 1 && code <= 26)
+        return ForwardKey(original, Qt::Key_A + code - 1, Qt::ControlModifier, QString(typed));
+    // No key of its own: Qt's edits insert the text of an unknown key.
+    ForwardKey(original, 0, Qt::NoModifier, QString(typed));
+}
+
+bool TControl::RaiseMouseEvent(const QMouseEvent& event, QPoint client)
+{
+    const auto buttonOf = [](Qt::MouseButton button) -> std::optional<Vcl::TMouseButton> {
+        switch (button) {
+        case Qt::LeftButton:
+            return Vcl::mbLeft;
+        case Qt::RightButton:
+            return Vcl::mbRight;
+        case Qt::MiddleButton:
+            return Vcl::mbMiddle;
+        default:
+            return std::nullopt;
+        }
+    };
+    Vcl::TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The frame outside the client area takes presses of its own.
+        if (!ClientRect().contains(client + ClientOrigin()))
+            return false;
+        if (const auto button = buttonOf(event.button())) {
+            m_mouseCaptured = true;
+            shift.setFlag(Vcl::ssDouble, event.type() == QEvent::MouseButtonDblClick);
+            MouseDown(*button, shift, client.x(), client.y());
+            return true;
+        }
+        return false;
+    case QEvent::MouseMove:
+        // A pressed button keeps the mouse for the control, wherever it goes.
+        if (!m_mouseCaptured && !ClientRect().contains(client + ClientOrigin()))
+            return false;
+        MouseMove(shift, client.x(), client.y());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!m_mouseCaptured)
+            return false;
+        m_mouseCaptured = event.buttons() != Qt::NoButton;
+        if (const auto button = buttonOf(event.button())) {
+            MouseUp(*button, shift, client.x(), client.y());
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 bool TControl::BeforeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return HandleKeyEvent(static_cast<QKeyEvent*>(event));
     if (m_clickEvents &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
          event->type() == QEvent::MouseButtonDblClick))
@@ -571,6 +775,17 @@ bool TControl::BeforeEvent(QEvent* event)
 void TControl::AfterEvent(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // The class library gives the mouse to the control under it, never
+        // also to its parent: the event stops here.
+        if (RaiseMouseEvent(*mouse, mouse->position().toPoint() - ClientOrigin()))
+            mouse->accept();
+        break;
+    }
     case QEvent::EnabledChange:
         // Qt tells every descendant; the class library tells only the control
         // whose own Enabled changed.

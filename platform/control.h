@@ -10,6 +10,9 @@
 #include "vcl.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -23,7 +26,8 @@ public:
     TControl* Parent() const;
     static TControl* FromWidget(QWidget* widget);
 
-    // Geometry, relative to the parent, in pixels.
+    // Geometry in pixels. Left and Top are in the parent's client area, which for
+    // a framed parent begins inside its frame; a window's are on the screen.
     int Left() const;
     void SetLeft(int value);
     int Top() const;
@@ -33,10 +37,17 @@ public:
     int Height() const;
     void SetHeight(int value);
     virtual void SetBounds(int left, int top, int width, int height);
-    virtual int ClientWidth() const;
+    // The client area in the widget's own coordinates: the whole widget unless a
+    // frame lies outside it, as the native border of an edit or a list does.
+    virtual QRect ClientRect() const;
+    QPoint ClientOrigin() const { return ClientRect().topLeft(); }
+    int ClientWidth() const { return ClientRect().width(); }
     virtual void SetClientWidth(int value);
-    virtual int ClientHeight() const;
+    int ClientHeight() const { return ClientRect().height(); }
     virtual void SetClientHeight(int value);
+    // The size the control was last given through SetBounds (its default size
+    // until then): what it asks of a Qt layout.
+    QSize DesignSize() const { return m_designSize; }
     Vcl::TAlign Align() const { return m_align; }
     void SetAlign(Vcl::TAlign value);
 
@@ -83,6 +94,18 @@ public:
     void SetOnClick(const TNotifyEvent& handler) { m_onClick = handler; }
     TNotifyEvent OnDblClick() const { return m_onDblClick; }
     void SetOnDblClick(const TNotifyEvent& handler) { m_onDblClick = handler; }
+    TKeyEvent OnKeyDown() const { return m_onKeyDown; }
+    void SetOnKeyDown(const TKeyEvent& handler) { m_onKeyDown = handler; }
+    TKeyPressEvent OnKeyPress() const { return m_onKeyPress; }
+    void SetOnKeyPress(const TKeyPressEvent& handler) { m_onKeyPress = handler; }
+    TKeyEvent OnKeyUp() const { return m_onKeyUp; }
+    void SetOnKeyUp(const TKeyEvent& handler) { m_onKeyUp = handler; }
+    TMouseEvent OnMouseDown() const { return m_onMouseDown; }
+    void SetOnMouseDown(const TMouseEvent& handler) { m_onMouseDown = handler; }
+    TMouseMoveEvent OnMouseMove() const { return m_onMouseMove; }
+    void SetOnMouseMove(const TMouseMoveEvent& handler);
+    TMouseEvent OnMouseUp() const { return m_onMouseUp; }
+    void SetOnMouseUp(const TMouseEvent& handler) { m_onMouseUp = handler; }
 
     // Paints at once.
     void Repaint();
@@ -115,11 +138,26 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // Keys and mouse, raised by the class library around the native handling:
+    // KeyDown and KeyPress before it (a key or character set to 0 goes no
+    // further), MouseDown, MouseMove and MouseUp after it. Each fires its event;
+    // overrides put their own steps before or after the inherited call.
+    virtual void KeyDown(quint16& Key, Vcl::TShiftState Shift);
+    virtual void KeyPress(QChar& Key);
+    virtual void KeyUp(quint16& Key, Vcl::TShiftState Shift);
+    virtual void MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y);
+    virtual void MouseMove(Vcl::TShiftState Shift, int X, int Y);
+    virtual void MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y);
+
     void Loaded() override;
 
-    // Entry points for the Qt widget class this control is joined to.
+    // Entry points for the Qt widget class this control is joined to. Neither
+    // may be called once the event may have freed the control.
     bool BeforeEvent(QEvent* event);
     void AfterEvent(QEvent* event);
+    // Raises the mouse event of a Qt mouse event at a point of the client area;
+    // false when the event is none of the control's (a press on its frame).
+    bool RaiseMouseEvent(const QMouseEvent& event, QPoint client);
 
 protected:
     // A control with click events turns a left press and release over it into
@@ -135,6 +173,11 @@ protected:
 
 private:
     bool HandleClickEvent(QEvent* event);
+    bool HandleKeyEvent(QKeyEvent* event);
+    // Sends a key the handlers changed to the native handling.
+    void ForwardKey(const QKeyEvent& original, int qtKey, Qt::KeyboardModifiers modifiers,
+                    const QString& text);
+    void ForwardCharacter(const QKeyEvent& original, QChar typed);
     void FontChanged();
     void NotifyChildren(void (TControl::*message)());
     QList<TControl*> ChildControls() const;
@@ -158,8 +201,17 @@ private:
     bool m_enabledSeen = true;
     bool m_clickEvents = false;
     bool m_clickPending = false;
+    bool m_forwardingKey = false;
+    bool m_mouseCaptured = false;
+    QSize m_designSize;
     TNotifyEvent m_onClick;
     TNotifyEvent m_onDblClick;
+    TKeyEvent m_onKeyDown;
+    TKeyPressEvent m_onKeyPress;
+    TKeyEvent m_onKeyUp;
+    TMouseEvent m_onMouseDown;
+    TMouseMoveEvent m_onMouseMove;
+    TMouseEvent m_onMouseUp;
 };
 
 // Joins TControl to a Qt widget class.
@@ -171,13 +223,33 @@ public:
     {
     }
 
+    // A layout gives the control the size it was designed with, and may shrink
+    // it down to what Qt's widget needs, never below.
+    QSize sizeHint() const override
+    {
+        return DesignSize().isEmpty() ? W::sizeHint() : DesignSize();
+    }
+    QSize minimumSizeHint() const override
+    {
+        return DesignSize().isEmpty() ? W::minimumSizeHint()
+                                      : W::minimumSizeHint().boundedTo(DesignSize());
+    }
+
 protected:
     bool event(QEvent* e) override
     {
+        // Handlers may free the control, and a deferred delete always does:
+        // nothing may touch it after that.
+        if (e->type() == QEvent::DeferredDelete)
+            return W::event(e);
+        QPointer<QObject> alive(this);
         if (!BeforeEvent(e))
             return true;
+        if (!alive)
+            return true;
         const bool result = W::event(e);
-        AfterEvent(e);
+        if (alive)
+            AfterEvent(e);
         return result;
     }
 };
@@ -207,3 +279,18 @@ protected:
 #define ZKV_CLICK_EVENTS                                                                           \
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)                                 \
     Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick)
+
+#define ZKV_MOUSE_EVENTS                                                                           \
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE SetOnMouseDown)                      \
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE SetOnMouseMove)                  \
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp)
+
+#define ZKV_KEY_EVENTS                                                                             \
+    Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown)                              \
+    Q_PROPERTY(TKeyPressEvent OnKeyPress READ OnKeyPress WRITE SetOnKeyPress)                      \
+    Q_PROPERTY(TKeyEvent OnKeyUp READ OnKeyUp WRITE SetOnKeyUp)
+
+// Key and mouse events of a control that takes the keyboard focus.
+#define ZKV_INPUT_EVENTS                                                                           \
+    ZKV_MOUSE_EVENTS                                                                               \
+    ZKV_KEY_EVENTS

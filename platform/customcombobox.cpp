@@ -449,10 +449,6 @@ int TCustomComboBox::RowHeight(int index)
     return height;
 }
 
-void TCustomComboBox::MouseDown(Qt::MouseButton, QPoint) {}
-void TCustomComboBox::MouseMove(QPoint) {}
-void TCustomComboBox::MouseUp(Qt::MouseButton, QPoint) {}
-
 bool TCustomComboBox::event(QEvent* e)
 {
     const bool focus = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
@@ -472,11 +468,7 @@ bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event)
                            event->type() == QEvent::MouseButtonRelease)) {
         // The open list holds the mouse; the box still hears of it.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint pos = mapFromGlobal(mouse->globalPosition().toPoint());
-        if (event->type() == QEvent::MouseMove)
-            MouseMove(pos);
-        else
-            MouseUp(mouse->button(), pos);
+        RaiseMouseEvent(*mouse, mapFromGlobal(mouse->globalPosition().toPoint()) - ClientOrigin());
     }
     return TWidgetControl<QComboBox>::eventFilter(watched, event);
 }
@@ -501,22 +493,4 @@ void TCustomComboBox::paintEvent(QPaintEvent* event)
     else if (hasFocus() && !m_droppedDown)
         state |= Vcl::odSelected | Vcl::odFocused;
     PaintItem(painter, currentIndex(), field, state);
-}
-
-void TCustomComboBox::mousePressEvent(QMouseEvent* event)
-{
-    QComboBox::mousePressEvent(event);
-    MouseDown(event->button(), event->position().toPoint());
-}
-
-void TCustomComboBox::mouseMoveEvent(QMouseEvent* event)
-{
-    QComboBox::mouseMoveEvent(event);
-    MouseMove(event->position().toPoint());
-}
-
-void TCustomComboBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    QComboBox::mouseReleaseEvent(event);
-    MouseUp(event->button(), event->position().toPoint());
 }

@@ -32,6 +32,7 @@ class TCustomComboBox : public TWidgetControl<QComboBox> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_KEY_EVENTS
     Q_PROPERTY(TComboBoxStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -106,9 +107,6 @@ protected:
     virtual void DrawItem(int index, QRect rect, TOwnerDrawState state);
     // The height of item `index` for csOwnerDrawVariable; starts as ItemHeight.
     virtual void MeasureItem(int index, int& height);
-    virtual void MouseDown(Qt::MouseButton button, QPoint pos);
-    virtual void MouseMove(QPoint pos);
-    virtual void MouseUp(Qt::MouseButton button, QPoint pos);
 
     // The native list is rebuilt from the items kept by DestroyWnd; ItemIndex
     // comes back by number and an edit's text as it was.
@@ -119,9 +117,6 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     class ItemPainter;
@@ -158,4 +153,3 @@ private:
     TNotifyEvent m_onChange;
     TNotifyEvent m_onDropDown;
 };
-

@@ -9,6 +9,7 @@ class TCustomEdit : public TWidgetControl<QLineEdit> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_INPUT_EVENTS
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(QString Caption READ Text WRITE SetText STORED false)
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)

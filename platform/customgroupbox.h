@@ -10,6 +10,7 @@ class TCustomGroupBox : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_MOUSE_EVENTS
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:

@@ -14,6 +14,7 @@ class TCustomListBox : public TScrollingWidgetControl<QListWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_INPUT_EVENTS
     Q_PROPERTY(TStrings* Items READ Items WRITE SetItems)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex STORED false)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -122,4 +123,3 @@ private:
     bool m_pressedOnRow = false;
     QPainter* m_canvas = nullptr;
 };
-

@@ -12,6 +12,7 @@ class TCustomMemo : public TScrollingWidgetControl<QPlainTextEdit> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_INPUT_EVENTS
     Q_PROPERTY(TStrings* Lines READ Lines WRITE SetLines)
     Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
     Q_PROPERTY(Vcl::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 TForm::TForm(QWidget* parent)
     : TWidgetControl<QWidget>(parent)
@@ -14,9 +15,8 @@ TForm::TForm(QWidget* parent)
     SetParentFont(false);
     SetColor(clBtnFace);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(m_icon, &TPicture::Changed, this, [this] {
-        setWindowIcon(QIcon(QPixmap::fromImage(m_icon->Image())));
-    });
+    connect(m_icon, &TPicture::Changed, this,
+            [this] { setWindowIcon(QIcon(QPixmap::fromImage(m_icon->Image()))); });
     UpdateWindowFlags();
 }
 
@@ -25,8 +25,15 @@ bool TForm::HasFixedSize() const
     return m_borderStyle != bsSizeable && m_borderStyle != bsSizeToolWin;
 }
 
+namespace {
+// A window larger than this each way would need a back buffer of hundreds of
+// megabytes; no screen shows it anyway.
+constexpr int kMaxWindowExtent = 8192;
+} // namespace
+
 void TForm::SetClientWidth(int value)
 {
+    value = qBound(0, value, kMaxWindowExtent);
     if (HasFixedSize())
         setFixedWidth(value);
     else
@@ -35,6 +42,7 @@ void TForm::SetClientWidth(int value)
 
 void TForm::SetClientHeight(int value)
 {
+    value = qBound(0, value, kMaxWindowExtent);
     if (HasFixedSize())
         setFixedHeight(value);
     else
@@ -93,14 +101,40 @@ void TForm::UpdateFixedSize()
 void TForm::Show()
 {
     UpdateFixedSize();
-    if (m_position == poScreenCenter || m_position == poDesktopCenter ||
-        m_position == poMainFormCenter || m_position == poOwnerFormCenter) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
+    m_centring = m_position == poScreenCenter || m_position == poDesktopCenter ||
+                 m_position == poMainFormCenter || m_position == poOwnerFormCenter;
+    if (m_centring) {
+        CentreOnScreen();
+        // Once the window system has framed the window, or not at all.
+        QTimer::singleShot(1000, this, [this] { m_centring = false; });
     }
     show();
+}
+
+void TForm::CentreOnScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    // The frame geometry is the client's until the window has a frame.
+    const QSize whole = frameGeometry().size();
+    move(area.x() + (area.width() - whole.width()) / 2,
+         area.y() + (area.height() - whole.height()) / 2);
+}
+
+bool TForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete)
+        return TWidgetControl<QWidget>::event(e);
+    const bool result = TWidgetControl<QWidget>::event(e);
+    // Tested after the type: events arrive while the members are still being made.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && m_centring &&
+        frameGeometry().size() != size()) {
+        m_centring = false;
+        CentreOnScreen();
+    }
+    return result;
 }
 
 void TForm::paintEvent(QPaintEvent*)

@@ -9,6 +9,7 @@
 class TForm : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
+    ZKV_INPUT_EVENTS
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
@@ -43,9 +44,7 @@ public:
     void SetCaption(const QString& value) { setWindowTitle(value); }
     // A form's Width and Height are those of its client area: the window
     // manager owns the frame.
-    int ClientWidth() const override { return width(); }
     void SetClientWidth(int value) override;
-    int ClientHeight() const override { return height(); }
     void SetClientHeight(int value) override;
     TPosition Position() const { return m_position; }
     void SetPosition(TPosition value) { m_position = value; }
@@ -64,9 +63,12 @@ public:
     void Show();
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Puts the whole window, frame included, in the middle of the screen.
+    void CentreOnScreen();
     bool HasFixedSize() const;
     void UpdateWindowFlags();
     void UpdateFixedSize();
@@ -76,6 +78,8 @@ private:
     TBorderIcons m_borderIcons = TBorderIcons(biSystemMenu | biMinimize | biMaximize);
     TPicture* m_icon;
     int m_textHeight = 13;
+    // The window system adds the frame after showing: centre again once it has.
+    bool m_centring = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

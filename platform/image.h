@@ -13,6 +13,7 @@ class TImage : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_MOUSE_EVENTS
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(TPicture* Picture READ Picture WRITE SetPicture)

@@ -13,6 +13,7 @@ class TCustomLabel : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_MOUSE_EVENTS
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)

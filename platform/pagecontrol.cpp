@@ -27,7 +27,8 @@ constexpr int kPageInset = 4;
 using Rows = QList<QList<int>>;
 
 // Fills rows left to right; without multiLine everything stays in one row.
-Rows WrapRows(const QList<int>& widths, int available, bool multiLine) {
+Rows WrapRows(const QList<int>& widths, int available, bool multiLine)
+{
     Rows rows;
     QList<int> row;
     int used = 0;
@@ -46,7 +47,8 @@ Rows WrapRows(const QList<int>& widths, int available, bool multiLine) {
 }
 
 // Shares the pixels a row lacks out among its tabs, so that it spans `available`.
-void Stretch(QList<int>& widths, int available) {
+void Stretch(QList<int>& widths, int available)
+{
     int total = 0;
     for (int w : std::as_const(widths))
         total += w;
@@ -59,13 +61,15 @@ void Stretch(QList<int>& widths, int available) {
 }
 
 // The pixel span from (x1, y1) to (x2, y2), both ends included.
-void Line(QPainter& p, int x1, int y1, int x2, int y2, TColor color) {
+void Line(QPainter& p, int x1, int y1, int x2, int y2, TColor color)
+{
     if (x2 >= x1 && y2 >= y1)
         p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), ToQColor(color));
 }
 
 // The dotted ring of the keyboard focus: every other pixel.
-void DrawFocusRect(QPainter& p, const QRect& r) {
+void DrawFocusRect(QPainter& p, const QRect& r)
+{
     const QColor color = ToQColor(clWindowText);
     for (int x = r.left(); x <= r.right(); x += 2) {
         p.fillRect(x, r.top(), 1, 1, color);
@@ -82,24 +86,28 @@ void DrawFocusRect(QPainter& p, const QRect& r) {
 // ---- TTabSheet ------------------------------------------------------------------
 
 TTabSheet::TTabSheet(QWidget* parent)
-    : TWidgetControl<QWidget>(parent) {
+    : TWidgetControl<QWidget>(parent)
+{
     SetParentColor(true);
     AttachTo(qobject_cast<TPageControl*>(parent));
 }
 
-TTabSheet::~TTabSheet() {
+TTabSheet::~TTabSheet()
+{
     if (m_pageControl)
         m_pageControl->RemovePage(this);
 }
 
-void TTabSheet::SetPageControl(TPageControl* pageControl) {
+void TTabSheet::SetPageControl(TPageControl* pageControl)
+{
     if (pageControl == m_pageControl)
         return;
     setParent(pageControl);
     AttachTo(pageControl);
 }
 
-void TTabSheet::AttachTo(TPageControl* pageControl) {
+void TTabSheet::AttachTo(TPageControl* pageControl)
+{
     if (pageControl == m_pageControl)
         return;
     if (m_pageControl)
@@ -108,7 +116,8 @@ void TTabSheet::AttachTo(TPageControl* pageControl) {
         pageControl->InsertPage(this);
 }
 
-void TTabSheet::SetCaption(const QString& value) {
+void TTabSheet::SetCaption(const QString& value)
+{
     if (m_caption == value)
         return;
     m_caption = value;
@@ -116,16 +125,19 @@ void TTabSheet::SetCaption(const QString& value) {
         m_pageControl->UpdateTabs();
 }
 
-int TTabSheet::PageIndex() const {
+int TTabSheet::PageIndex() const
+{
     return m_pageControl ? int(m_pageControl->m_pages.indexOf(const_cast<TTabSheet*>(this))) : -1;
 }
 
-void TTabSheet::SetPageIndex(int value) {
+void TTabSheet::SetPageIndex(int value)
+{
     if (m_pageControl)
         m_pageControl->MovePage(this, value);
 }
 
-void TTabSheet::SetTabVisible(bool value) {
+void TTabSheet::SetTabVisible(bool value)
+{
     if (m_tabVisible == value)
         return;
     m_tabVisible = value;
@@ -133,7 +145,8 @@ void TTabSheet::SetTabVisible(bool value) {
         m_pageControl->TabVisibilityChanged(this);
 }
 
-void TTabSheet::SetImageIndex(int value) {
+void TTabSheet::SetImageIndex(int value)
+{
     if (m_imageIndex == value)
         return;
     m_imageIndex = value;
@@ -141,25 +154,31 @@ void TTabSheet::SetImageIndex(int value) {
         m_pageControl->UpdateTabs();
 }
 
-void TTabSheet::SetBounds(int left, int top, int width, int height) {
+void TTabSheet::SetBounds(int left, int top, int width, int height)
+{
     if (m_pageControl)
         Place(m_pageControl->DisplayRect());
     else
         TControl::SetBounds(left, top, width, height);
 }
 
-void TTabSheet::Place(const QRect& r) {
+void TTabSheet::Place(const QRect& r)
+{
     TControl::SetBounds(r.x(), r.y(), r.width(), r.height());
 }
 
-bool TTabSheet::event(QEvent* e) {
+bool TTabSheet::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete)
+        return TWidgetControl<QWidget>::event(e);
     const bool result = TWidgetControl<QWidget>::event(e);
     if (e->type() == QEvent::ParentChange)
         AttachTo(qobject_cast<TPageControl*>(parentWidget()));
     return result;
 }
 
-void TTabSheet::paintEvent(QPaintEvent*) {
+void TTabSheet::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     FillRect(p, rect(), BaseColor());
 }
@@ -176,12 +195,15 @@ struct TPageControl::TabLayout {
 };
 
 TPageControl::TPageControl(QWidget* parent)
-    : TWidgetControl<QWidget>(parent) {
+    : TWidgetControl<QWidget>(parent)
+{
+    SetBounds(0, 0, 289, 193);
     SetTabStop(true);
     m_imageChangeLink.SetOnChange([this](QObject*) { UpdateTabs(); });
 }
 
-TPageControl::~TPageControl() {
+TPageControl::~TPageControl()
+{
     // The sheets go while this control can still hear of it, and without
     // choosing new active pages on the way.
     const QList<TTabSheet*> pages = m_pages;
@@ -192,13 +214,15 @@ TPageControl::~TPageControl() {
     qDeleteAll(pages);
 }
 
-TTabSheet* TPageControl::Pages(int index) const {
+TTabSheet* TPageControl::Pages(int index) const
+{
     if (index < 0 || index >= PageCount())
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
     return m_pages[index];
 }
 
-void TPageControl::InsertPage(TTabSheet* page) {
+void TPageControl::InsertPage(TTabSheet* page)
+{
     m_pages.append(page);
     page->m_pageControl = this;
     if (!m_activePage && page->TabVisible())
@@ -208,7 +232,8 @@ void TPageControl::InsertPage(TTabSheet* page) {
     UpdateTabs();
 }
 
-void TPageControl::RemovePage(TTabSheet* page) {
+void TPageControl::RemovePage(TTabSheet* page)
+{
     const int index = int(m_pages.indexOf(page));
     if (index < 0)
         return;
@@ -227,7 +252,8 @@ void TPageControl::RemovePage(TTabSheet* page) {
     UpdateTabs();
 }
 
-void TPageControl::MovePage(TTabSheet* page, int index) {
+void TPageControl::MovePage(TTabSheet* page, int index)
+{
     const int from = int(m_pages.indexOf(page));
     if (from < 0 || index < 0 || index >= PageCount() || index == from)
         return;
@@ -235,7 +261,8 @@ void TPageControl::MovePage(TTabSheet* page, int index) {
     UpdateTabs();
 }
 
-void TPageControl::TabVisibilityChanged(TTabSheet* page) {
+void TPageControl::TabVisibilityChanged(TTabSheet* page)
+{
     if (!page->TabVisible() && page == m_activePage) {
         TTabSheet* next = FindNextPage(page, true, true);
         SetActivePage(next == page ? nullptr : next);
@@ -245,7 +272,8 @@ void TPageControl::TabVisibilityChanged(TTabSheet* page) {
     UpdateTabs();
 }
 
-void TPageControl::SetActivePage(TTabSheet* page) {
+void TPageControl::SetActivePage(TTabSheet* page)
+{
     if ((page && page->m_pageControl != this) || page == m_activePage)
         return;
     TTabSheet* old = m_activePage;
@@ -262,16 +290,19 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     update();
 }
 
-int TPageControl::ActivePageIndex() const {
+int TPageControl::ActivePageIndex() const
+{
     return m_activePage ? int(m_pages.indexOf(m_activePage)) : -1;
 }
 
-void TPageControl::SetActivePageIndex(int value) {
+void TPageControl::SetActivePageIndex(int value)
+{
     SetActivePage(value >= 0 && value < PageCount() ? m_pages[value] : nullptr);
 }
 
 TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool goForward,
-                                      bool checkTabVisible) const {
+                                      bool checkTabVisible) const
+{
     const int count = PageCount();
     if (count == 0)
         return nullptr;
@@ -286,65 +317,74 @@ TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool goForward,
     return nullptr;
 }
 
-void TPageControl::SelectNextPage(bool goForward, bool checkTabVisible) {
+void TPageControl::SelectNextPage(bool goForward, bool checkTabVisible)
+{
     ChangeActivePage(FindNextPage(m_activePage, goForward, checkTabVisible));
 }
 
 // The neighbouring tab in page order, without wrapping round.
-TTabSheet* TPageControl::NeighbourTab(int step) const {
+TTabSheet* TPageControl::NeighbourTab(int step) const
+{
     for (int i = ActivePageIndex() + step; i >= 0 && i < PageCount(); i += step)
         if (m_pages[i]->TabVisible())
             return m_pages[i];
     return nullptr;
 }
 
-void TPageControl::ChangeActivePage(TTabSheet* page) {
+void TPageControl::ChangeActivePage(TTabSheet* page)
+{
     if (!page || page == m_activePage || !CanChange())
         return;
     SetActivePage(page);
     Change();
 }
 
-bool TPageControl::CanChange() {
+bool TPageControl::CanChange()
+{
     if (m_onChanging)
         m_onChanging(this);
     return true;
 }
 
-void TPageControl::Change() {
+void TPageControl::Change()
+{
     if (m_onChange)
         m_onChange(this);
 }
 
 // ---- TPageControl: properties -------------------------------------------------------
 
-void TPageControl::SetMultiLine(bool value) {
+void TPageControl::SetMultiLine(bool value)
+{
     if (m_multiLine == value)
         return;
     m_multiLine = value;
     UpdateTabs();
 }
 
-void TPageControl::SetTabHeight(int value) {
-    if (m_tabHeight == value)
 // A tab beyond any screen only makes the sums of tab sizes overflow.
 constexpr int kMaxTabSize = 10000;
 
-        return;
+void TPageControl::SetTabHeight(int value)
+{
     value = qBound(0, value, kMaxTabSize);
+    if (m_tabHeight == value)
+        return;
     m_tabHeight = value;
     UpdateTabs();
 }
 
-void TPageControl::SetTabWidth(int value) {
+void TPageControl::SetTabWidth(int value)
+{
+    value = qBound(0, value, kMaxTabSize);
     if (m_tabWidth == value)
         return;
-    value = qBound(0, value, kMaxTabSize);
     m_tabWidth = value;
     UpdateTabs();
 }
 
-void TPageControl::SetImages(TCustomImageList* value) {
+void TPageControl::SetImages(TCustomImageList* value)
+{
     if (m_images == value)
         return;
     if (m_images) {
@@ -359,7 +399,8 @@ void TPageControl::SetImages(TCustomImageList* value) {
     UpdateTabs();
 }
 
-void TPageControl::Notification(TComponent* component, Vcl::TOperation operation) {
+void TPageControl::Notification(TComponent* component, Vcl::TOperation operation)
+{
     TControl::Notification(component, operation);
     if (operation == Vcl::opRemove && m_images && component == static_cast<TComponent*>(m_images)) {
         m_images = nullptr;
@@ -367,17 +408,20 @@ void TPageControl::Notification(TComponent* component, Vcl::TOperation operation
     }
 }
 
-void TPageControl::Loaded() {
+void TPageControl::Loaded()
+{
     TControl::Loaded();
     UpdateTabs();
 }
 
-void TPageControl::CMFontChanged() {
+void TPageControl::CMFontChanged()
+{
     TControl::CMFontChanged();
     UpdateTabs();
 }
 
-void TPageControl::UpdateTabs() {
+void TPageControl::UpdateTabs()
+{
     const QRect display = DisplayRect();
     for (TTabSheet* page : std::as_const(m_pages))
         page->Place(display);
@@ -386,18 +430,21 @@ void TPageControl::UpdateTabs() {
 
 // ---- TPageControl: geometry -----------------------------------------------------------
 
-bool TPageControl::ShowsImage(const TTabSheet* page) const {
+bool TPageControl::ShowsImage(const TTabSheet* page) const
+{
     return m_images && page->ImageIndex() >= 0 && page->ImageIndex() < m_images->Count();
 }
 
-int TPageControl::TabContentWidth(const TTabSheet* page) const {
+int TPageControl::TabContentWidth(const TTabSheet* page) const
+{
     int width = CalcTextRect(font(), page->Caption(), QRect(), DT_SINGLELINE).width();
     if (ShowsImage(page))
         width += m_images->Width() + kImageSpacing;
     return width;
 }
 
-TPageControl::TabLayout TPageControl::Layout() const {
+TPageControl::TabLayout TPageControl::Layout() const
+{
     TabLayout layout;
     layout.rects.fill(QRect(), PageCount());
     layout.rows.fill(-1, PageCount());
@@ -445,27 +492,32 @@ TPageControl::TabLayout TPageControl::Layout() const {
     return layout;
 }
 
-int TPageControl::RowCount() const {
+int TPageControl::RowCount() const
+{
     return Layout().rowCount;
 }
 
-int TPageControl::RowOfTab(int pageIndex) const {
+int TPageControl::RowOfTab(int pageIndex) const
+{
     const TabLayout layout = Layout();
     return pageIndex >= 0 && pageIndex < PageCount() ? layout.rows[pageIndex] : -1;
 }
 
-QRect TPageControl::TabRect(int pageIndex) const {
+QRect TPageControl::TabRect(int pageIndex) const
+{
     const TabLayout layout = Layout();
     return pageIndex >= 0 && pageIndex < PageCount() ? layout.rects[pageIndex] : QRect();
 }
 
-QRect TPageControl::DisplayRect() const {
+QRect TPageControl::DisplayRect() const
+{
     const int top = Layout().tabsBottom + kPageInset;
     return QRect(kPageInset, top, qMax(0, width() - 2 * kPageInset),
                  qMax(0, height() - top - kPageInset));
 }
 
-TTabSheet* TPageControl::PageAt(const QPoint& pos) const {
+TTabSheet* TPageControl::PageAt(const QPoint& pos) const
+{
     const TabLayout layout = Layout();
     // The selected tab is drawn over its neighbours, so it answers first.
     const int active = ActivePageIndex();
@@ -482,18 +534,21 @@ TTabSheet* TPageControl::PageAt(const QPoint& pos) const {
 
 // ---- TPageControl: events --------------------------------------------------------------
 
-void TPageControl::resizeEvent(QResizeEvent* event) {
+void TPageControl::resizeEvent(QResizeEvent* event)
+{
     TWidgetControl<QWidget>::resizeEvent(event);
     UpdateTabs();
 }
 
-void TPageControl::mousePressEvent(QMouseEvent* event) {
+void TPageControl::mousePressEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton)
         ChangeActivePage(PageAt(event->position().toPoint()));
     TWidgetControl<QWidget>::mousePressEvent(event);
 }
 
-void TPageControl::keyPressEvent(QKeyEvent* event) {
+void TPageControl::keyPressEvent(QKeyEvent* event)
+{
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers & Qt::ControlModifier) {
         // Ctrl+Tab works from anywhere on the pages: a focused child passes it on.
@@ -525,7 +580,8 @@ void TPageControl::keyPressEvent(QKeyEvent* event) {
 
 // ---- TPageControl: painting -------------------------------------------------------------
 
-void TPageControl::paintEvent(QPaintEvent*) {
+void TPageControl::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     FillRect(p, rect(), BaseColor());
     const TabLayout layout = Layout();
@@ -539,7 +595,8 @@ void TPageControl::paintEvent(QPaintEvent*) {
         PaintTab(p, m_activePage, layout.rects[active], true);
 }
 
-void TPageControl::PaintPageFrame(QPainter& p, const TabLayout& layout) {
+void TPageControl::PaintPageFrame(QPainter& p, const TabLayout& layout)
+{
     DrawEdge(p, QRect(0, layout.tabsBottom, width(), height() - layout.tabsBottom), EDGE_RAISED,
              BF_RECT);
 }
@@ -547,7 +604,8 @@ void TPageControl::PaintPageFrame(QPainter& p, const TabLayout& layout) {
 // A classic tab: highlight on the left and top with cut corners, dark shadow
 // and shadow on the right, open at the bottom. The selected tab grows over its
 // neighbours and down over the frame's top edge, so it joins the page.
-void TPageControl::PaintTab(QPainter& p, const TTabSheet* page, const QRect& rect, bool selected) {
+void TPageControl::PaintTab(QPainter& p, const TTabSheet* page, const QRect& rect, bool selected)
+{
     const QRect r = selected ? rect.adjusted(-kSelectedGrowth, -kSelectedGrowth, kSelectedGrowth,
                                              kSelectedGrowth)
                              : rect;
@@ -563,7 +621,8 @@ void TPageControl::PaintTab(QPainter& p, const TTabSheet* page, const QRect& rec
 }
 
 void TPageControl::PaintCaption(QPainter& p, const TTabSheet* page, const QRect& rect,
-                                bool selected) {
+                                bool selected)
+{
     // The selected tab shows more of itself above the frame; its caption rises with it.
     const QRect content = selected ? rect.translated(0, -1) : rect;
     int x = content.left() + (content.width() - TabContentWidth(page)) / 2;

@@ -15,6 +15,7 @@ class TPanel : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_MOUSE_EVENTS
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(Vcl::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
     Q_PROPERTY(Vcl::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
@@ -31,19 +32,17 @@ public:
     void SetBevelInner(Vcl::TBevelCut value);
     Vcl::TBevelCut BevelOuter() const { return m_bevelOuter; }
     void SetBevelOuter(Vcl::TBevelCut value);
-    int BevelWidth() const { return m_bevelWidth; }
     // Both widths are kept at most kMaxPanelBorder pixels, so that their sum
     // around the panel stays a number.
+    int BevelWidth() const { return m_bevelWidth; }
     void SetBevelWidth(int value);
     int BorderWidth() const { return m_borderWidth; }
     void SetBorderWidth(int value);
     QString Caption() const { return m_caption; }
     void SetCaption(const QString& value);
 
-    // The whole panel is its client area; only aligned children keep clear of
-    // the bevels.
-    int ClientWidth() const override { return width(); }
-    int ClientHeight() const override { return height(); }
+    // The whole panel is its client area (the default ClientRect); only aligned
+    // children keep clear of the bevels.
 
 protected:
     virtual void Paint(QPainter& painter);

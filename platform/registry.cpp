@@ -12,6 +12,13 @@ QHash<QString, ClassRegistry::Factory>& Classes()
     return classes;
 }
 
+// The names as registered; the table above is keyed by lower case.
+QStringList& RegisteredNames()
+{
+    static QStringList names;
+    return names;
+}
+
 struct EventType {
     EventTypes::Accepts accepts;
     EventTypes::Bind bind;
@@ -24,15 +31,31 @@ QHash<int, EventType>& Events()
 }
 
 const bool notifyRegistered = EventTypes::RegisterSignature<QObject*>();
+const bool keyRegistered = EventTypes::RegisterSignature<QObject*, quint16&, Vcl::TShiftState>();
+const bool keyPressRegistered = EventTypes::RegisterSignature<QObject*, QChar&>();
+const bool mouseRegistered =
+    EventTypes::RegisterSignature<QObject*, Vcl::TMouseButton, Vcl::TShiftState, int, int>();
+const bool mouseMoveRegistered =
+    EventTypes::RegisterSignature<QObject*, Vcl::TShiftState, int, int>();
 
 } // namespace
 
 void ClassRegistry::Register(const QString& className, Factory factory)
 {
+    if (!Classes().contains(className.toLower()))
+        RegisteredNames().append(className);
     Classes().insert(className.toLower(), std::move(factory));
 }
 
-bool ClassRegistry::Has(const QString& className) { return Classes().contains(className.toLower()); }
+QStringList ClassRegistry::Names()
+{
+    return RegisteredNames();
+}
+
+bool ClassRegistry::Has(const QString& className)
+{
+    return Classes().contains(className.toLower());
+}
 
 QObject* ClassRegistry::Create(const QString& className, QWidget* parent, QObject* owner)
 {
@@ -45,7 +68,10 @@ void EventTypes::Register(QMetaType type, Accepts accepts, Bind bind)
     Events().insert(type.id(), {std::move(accepts), std::move(bind)});
 }
 
-bool EventTypes::IsEventType(QMetaType type) { return Events().contains(type.id()); }
+bool EventTypes::IsEventType(QMetaType type)
+{
+    return Events().contains(type.id());
+}
 
 bool EventTypes::Fits(QMetaType type, const QMetaMethod& method)
 {

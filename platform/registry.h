@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -17,8 +18,7 @@ public:
     using Factory = std::function<QObject*(QWidget* parent, QObject* owner)>;
 
     static void Register(const QString& className, Factory factory);
-    template <class T>
-    static bool Register()
+    template <class T> static bool Register()
     {
         Register(QLatin1String(T::staticMetaObject.className()),
                  [](QWidget* parent, QObject* owner) -> QObject* {
@@ -30,6 +30,8 @@ public:
         return true;
     }
     static bool Has(const QString& className);
+    // Every registered class, by the name it was registered with.
+    static QStringList Names();
     // nullptr for a class nobody registered.
     static QObject* Create(const QString& className, QWidget* parent, QObject* owner);
 };
@@ -52,9 +54,10 @@ public:
     static bool Fits(QMetaType type, const QMetaMethod& method);
     static QVariant MakeHandler(QMetaType type, QObject* form, const QMetaMethod& method);
 
-    // Registers std::function<void(Args...)> for handlers taking exactly Args.
-    template <class... Args>
-    static bool RegisterSignature()
+    // Registers std::function<void(Args...)> for handlers taking exactly Args. A
+    // reference argument must be a reference in the handler too, so that what
+    // the handler writes reaches the control.
+    template <class... Args> static bool RegisterSignature()
     {
         using Fn = std::function<void(Args...)>;
         Register(
@@ -62,16 +65,28 @@ public:
             [](const QMetaMethod& m) {
                 if (m.parameterCount() != int(sizeof...(Args)))
                     return false;
-                const QMetaType expected[] = {QMetaType::fromType<Args>()...};
-                for (int i = 0; i < m.parameterCount(); ++i)
-                    if (m.parameterMetaType(i) != expected[i])
+                const QMetaType expected[] = {
+                    QMetaType::fromType<std::remove_reference_t<Args>>()...};
+                const bool byReference[] = {std::is_lvalue_reference_v<Args>...};
+                const QList<QByteArray> names = m.parameterTypes();
+                for (int i = 0; i < m.parameterCount(); ++i) {
+                    if (names[i].endsWith('&') != byReference[i])
                         return false;
+                    // The meta-object keeps no type for a reference parameter: go by its name.
+                    const QMetaType actual = byReference[i]
+                                                 ? QMetaType::fromName(names[i].chopped(1))
+                                                 : m.parameterMetaType(i);
+                    if (actual != expected[i])
+                        return false;
+                }
                 return true;
             },
             [](QObject* form, const QMetaMethod& m) {
                 return QVariant::fromValue(Fn([form, m](Args... args) {
-                    m.invoke(form, Qt::DirectConnection,
-                             QGenericArgument(QMetaType::fromType<Args>().name(), &args)...);
+                    m.invoke(
+                        form, Qt::DirectConnection,
+                        QGenericArgument(
+                            QMetaType::fromType<std::remove_reference_t<Args>>().name(), &args)...);
                 }));
             });
         return true;

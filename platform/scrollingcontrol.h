@@ -36,6 +36,9 @@ public:
     // Schedules the band around viewport and scroll bars, where the edge is.
     void InvalidateFrame() { this->update(QRegion(this->rect()).subtracted(this->contentsRect())); }
 
+    // The viewport: inside the edge, beside the scroll bars.
+    QRect ClientRect() const override { return this->viewport()->geometry(); }
+
 protected:
     // Paints the band outside the viewport and scroll bars, after Qt has painted
     // the area itself.
@@ -44,8 +47,34 @@ protected:
     virtual void WMHScroll() {}
     virtual void WMVScroll() {}
 
+    // The viewport's mouse events reach the area's handlers without passing
+    // its event(); they are the control's client area events.
+    bool viewportEvent(QEvent* e) override
+    {
+        QPointer<QObject> alive(this);
+        const bool result = W::viewportEvent(e);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (alive) {
+                auto* mouse = static_cast<QMouseEvent*>(e);
+                // Accepted, so that it does not reach the area a second time.
+                if (this->RaiseMouseEvent(*mouse, mouse->position().toPoint()))
+                    mouse->accept();
+            }
+            break;
+        default:
+            break;
+        }
+        return result;
+    }
+
     bool event(QEvent* e) override
     {
+        if (e->type() == QEvent::DeferredDelete)
+            return TWidgetControl<W>::event(e);
         const bool result = TWidgetControl<W>::event(e);
         // The area's own paint events never reach paintEvent(), which serves the viewport.
         if (e->type() == QEvent::Paint) {

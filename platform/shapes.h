@@ -18,7 +18,15 @@ class TPen : public QObject {
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
 
 public:
-    enum TPenStyle : int { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+    enum TPenStyle : int {
+        psSolid,
+        psDash,
+        psDot,
+        psDashDot,
+        psDashDotDot,
+        psClear,
+        psInsideFrame
+    };
     Q_ENUM(TPenStyle)
 
     explicit TPen(QObject* parent = nullptr);
@@ -81,12 +89,20 @@ private:
 class TShape : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
+    ZKV_MOUSE_EVENTS
     Q_PROPERTY(TBrush* Brush READ Brush WRITE SetBrush)
     Q_PROPERTY(TPen* Pen READ Pen WRITE SetPen)
     Q_PROPERTY(TShapeType Shape READ Shape WRITE SetShape)
 
 public:
-    enum TShapeType : int { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+    enum TShapeType : int {
+        stRectangle,
+        stSquare,
+        stRoundRect,
+        stRoundSquare,
+        stEllipse,
+        stCircle
+    };
     Q_ENUM(TShapeType)
 
     explicit TShape(QWidget* parent = nullptr);
@@ -119,7 +135,15 @@ class TBevel : public TWidgetControl<QWidget> {
     Q_PROPERTY(TBevelStyle Style READ Style WRITE SetStyle)
 
 public:
-    enum TBevelShape : int { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+    enum TBevelShape : int {
+        bsBox,
+        bsFrame,
+        bsTopLine,
+        bsBottomLine,
+        bsLeftLine,
+        bsRightLine,
+        bsSpacer
+    };
     Q_ENUM(TBevelShape)
     enum TBevelStyle : int { bsLowered, bsRaised };
     Q_ENUM(TBevelStyle)

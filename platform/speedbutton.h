@@ -16,6 +16,7 @@ class TSpeedButton : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_MOUSE_EVENTS
     // GroupIndex comes before Down, so that a form can store a button that is down.
     Q_PROPERTY(bool AllowAllUp READ AllowAllUp WRITE SetAllowAllUp)
     Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)

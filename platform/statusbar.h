@@ -44,7 +44,8 @@ public:
     explicit TStatusPanels(TStatusBar* statusBar);
 
     TStatusPanel* Add() { return static_cast<TStatusPanel*>(TCollection::Add()); }
-    TStatusPanel* Items(int index) const {
+    TStatusPanel* Items(int index) const
+    {
         return static_cast<TStatusPanel*>(TCollection::Items(index));
     }
 
@@ -59,6 +60,7 @@ class TStatusBar : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
+    ZKV_MOUSE_EVENTS
     Q_PROPERTY(TStatusPanels* Panels READ Panels)
     Q_PROPERTY(bool SimplePanel READ SimplePanel WRITE SetSimplePanel)
     Q_PROPERTY(QString SimpleText READ SimpleText WRITE SetSimpleText)

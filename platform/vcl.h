@@ -115,23 +115,54 @@ Q_ENUM_NS(TScrollStyle)
 enum TBevelCut : int { bvNone, bvLowered, bvRaised, bvSpace };
 Q_ENUM_NS(TBevelCut)
 
+// The keys and buttons held during a key or mouse event; ssDouble marks the
+// second press of a double click.
+enum TShiftStateFlag {
+    ssShift = 0x1,
+    ssAlt = 0x2,
+    ssCtrl = 0x4,
+    ssLeft = 0x8,
+    ssRight = 0x10,
+    ssMiddle = 0x20,
+    ssDouble = 0x40,
+};
+Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
+Q_FLAG_NS(TShiftState)
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+Q_ENUM_NS(TMouseButton)
+
 } // namespace Vcl
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TComponentState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TOwnerDrawState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TShiftState)
 
 // The class library's plain notification: the sender only.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 Q_DECLARE_METATYPE(TNotifyEvent)
+
+// Key events carry a 16-bit virtual key code, and key presses a character, by
+// reference: a handler that sets either to 0 stops the control's own handling.
+using TKeyEvent = std::function<void(QObject* Sender, quint16& Key, Vcl::TShiftState Shift)>;
+Q_DECLARE_METATYPE(TKeyEvent)
+using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
+Q_DECLARE_METATYPE(TKeyPressEvent)
+
+// Mouse positions are in the control's client area.
+using TMouseEvent = std::function<void(QObject* Sender, Vcl::TMouseButton Button,
+                                       Vcl::TShiftState Shift, int X, int Y)>;
+Q_DECLARE_METATYPE(TMouseEvent)
+using TMouseMoveEvent = std::function<void(QObject* Sender, Vcl::TShiftState Shift, int X, int Y)>;
+Q_DECLARE_METATYPE(TMouseMoveEvent)
 
 // Whether `value` is one of the named values of an enumeration. Qt's property
 // system converts any integer to an enum property's type, so a setter that
 // indexes a table by the value checks it first. Such enumerations are declared
 // with `: int`, so that holding a value that is none of theirs is not yet
 // undefined before the setter can look at it.
-template <class E>
-bool IsEnumValue(E value)
+template <class E> bool IsEnumValue(E value)
 {
     return QMetaEnum::fromType<E>().valueToKey(int(value)) != nullptr;
 }
