@@ -563,6 +563,8 @@ void TZKVSpinFloatEdit::SetDigits(int value)
 
 void TZKVSpinFloatEdit::SetFloatFormat(Vcl::TFloatFormat value)
 {
+    if (!IsEnumValue(value))
+        return;
     m_floatFormat = value;
     Reformat();
 }

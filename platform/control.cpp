@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -204,7 +205,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (resized)
         AlignControls();
     if (m_align != Vcl::alNone && !m_aligning)
-        if (TControl* parent = Parent())
+        if (TControl* parent = Parent(); parent && !parent->IsLoading())
             parent->AlignControls();
 }
 
@@ -225,10 +226,11 @@ void TControl::SetClientHeight(int value)
 
 void TControl::SetAlign(Vcl::TAlign value)
 {
-    if (m_align == value)
+    if (m_align == value || !IsEnumValue(value))
         return;
     m_align = value;
-    if (TControl* parent = Parent())
+    // A parent being read aligns its children once, when it is loaded.
+    if (TControl* parent = Parent(); parent && !parent->IsLoading())
         parent->AlignControls();
 }
 
@@ -440,6 +442,8 @@ void TControl::ApplyColor()
 
 void TControl::SetCursor(Vcl::TCursor value)
 {
+    if (!IsEnumValue(value))
+        return;
     m_cursor = value;
     if (value == Vcl::crDefault)
         m_widget->unsetCursor();
@@ -459,17 +463,28 @@ int TControl::TabOrder() const
 void TControl::SetTabOrder(int value)
 {
     m_tabOrder = value;
-    TControl* parent = Parent();
-    if (!parent || IsLoading())
-        return;
-    QList<TControl*> chain;
-    for (TControl* c : parent->ChildControls())
+    // While a description is read, the parent links its children once at the end.
+    if (TControl* parent = Parent(); parent && !IsLoading())
+        parent->LinkTabOrder();
+}
+
+void TControl::LinkTabOrder()
+{
+    struct Link {
+        int order;
+        TControl* control;
+    };
+    std::vector<Link> chain;
+    const QList<TControl*> children = ChildControls();
+    for (int i = 0; i < children.size(); ++i) {
+        TControl* c = children[i];
         if (c->m_widget->focusPolicy() & Qt::TabFocus)
-            chain.append(c);
+            chain.push_back({c->m_tabOrder >= 0 ? c->m_tabOrder : i, c});
+    }
     std::stable_sort(chain.begin(), chain.end(),
-                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1]->m_widget, chain[i]->m_widget);
+                     [](const Link& a, const Link& b) { return a.order < b.order; });
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1].control->m_widget, chain[i].control->m_widget);
 }
 
 void TControl::SetTabStop(bool value)
@@ -596,8 +611,7 @@ void TControl::SetOnMouseMove(const TMouseMoveEvent& handler)
 void TControl::Loaded()
 {
     TComponent::Loaded();
-    if (m_tabOrder >= 0)
-        SetTabOrder(m_tabOrder);
+    LinkTabOrder();
     AlignControls();
 }
 

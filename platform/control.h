@@ -181,6 +181,8 @@ private:
     void FontChanged();
     void NotifyChildren(void (TControl::*message)());
     QList<TControl*> ChildControls() const;
+    // Chains the children's keyboard focus in TabOrder, the others in creation order.
+    void LinkTabOrder();
 
     QWidget* m_widget;
     std::unique_ptr<TFont> m_font;

@@ -51,6 +51,8 @@ void TForm::SetClientHeight(int value)
 
 void TForm::SetBorderStyle(TFormBorderStyle value)
 {
+    if (!IsEnumValue(value))
+        return;
     m_borderStyle = value;
     UpdateWindowFlags();
     UpdateFixedSize();

@@ -21,7 +21,7 @@ class TForm : public TWidgetControl<QWidget> {
     Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
 
 public:
-    enum TPosition {
+    enum TPosition : int {
         poDesigned,
         poDefault,
         poDefaultPosOnly,
@@ -32,7 +32,14 @@ public:
         poOwnerFormCenter
     };
     Q_ENUM(TPosition)
-    enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+    enum TFormBorderStyle : int {
+        bsNone,
+        bsSingle,
+        bsSizeable,
+        bsDialog,
+        bsToolWindow,
+        bsSizeToolWin
+    };
     Q_ENUM(TFormBorderStyle)
     enum TBorderIcon { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4, biHelp = 0x8 };
     Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
@@ -47,7 +54,11 @@ public:
     void SetClientWidth(int value) override;
     void SetClientHeight(int value) override;
     TPosition Position() const { return m_position; }
-    void SetPosition(TPosition value) { m_position = value; }
+    void SetPosition(TPosition value)
+    {
+        if (IsEnumValue(value))
+            m_position = value;
+    }
     TFormBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TFormBorderStyle value);
     TBorderIcons BorderIcons() const { return m_borderIcons; }

@@ -9,7 +9,7 @@
 namespace Vcl {
 Q_NAMESPACE
 
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlign : int { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
 // TLeftRight is the first two values of this list.
@@ -46,7 +46,7 @@ Q_ENUM_NS(TFontCharset)
 enum TFontPitch : int { fpDefault, fpVariable, fpFixed };
 Q_ENUM_NS(TFontPitch)
 
-enum TCursor {
+enum TCursor : int {
     crDefault = 0,
     crNone = -1,
     crArrow = -2,
@@ -106,7 +106,7 @@ enum TOwnerDrawStateFlag {
 Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
 Q_FLAG_NS(TOwnerDrawState)
 
-enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+enum TFloatFormat : int { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 Q_ENUM_NS(TFloatFormat)
 
 enum TScrollStyle : int { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -129,7 +129,7 @@ enum TShiftStateFlag {
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 Q_FLAG_NS(TShiftState)
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TMouseButton : int { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
 } // namespace Vcl

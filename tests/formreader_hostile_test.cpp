@@ -18,6 +18,7 @@
 #include "zkvcheckbox.h"
 #include "zkveditdate.h"
 #include "zkvradiogroup.h"
+#include "zkvspinedit.h"
 
 #include <QTemporaryDir>
 #include <climits>
@@ -365,6 +366,10 @@ TEST(FormReaderHostile, EnumPropertiesIgnoreIntegersThatAreNoValue)
         {"speed button layout", [] { return new TSpeedButton; }, "Layout"},
         {"page control style", [] { return new TPageControl; }, "Style"},
         {"check box state", [] { return new TZKVCheckBox; }, "State"},
+        {"control alignment", [] { return new TPanel; }, "Align"},
+        {"form position", [] { return new TForm; }, "Position"},
+        {"form border", [] { return new TForm; }, "BorderStyle"},
+        {"float format", [] { return new TZKVSpinFloatEdit; }, "FloatFormat"},
     };
     for (const EnumCase& c : cases) {
         SCOPED_TRACE(c.name);
