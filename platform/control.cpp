@@ -549,8 +549,17 @@ void TControl::CMEnabledChanged()
 {
     m_widget->update();
 }
-void TControl::WMSetFocus() {}
-void TControl::WMKillFocus() {}
+void TControl::WMSetFocus()
+{
+    if (m_onEnter)
+        m_onEnter(Self());
+}
+
+void TControl::WMKillFocus()
+{
+    if (m_onExit)
+        m_onExit(Self());
+}
 
 void TControl::Click()
 {

@@ -94,6 +94,10 @@ public:
     void SetOnClick(const TNotifyEvent& handler) { m_onClick = handler; }
     TNotifyEvent OnDblClick() const { return m_onDblClick; }
     void SetOnDblClick(const TNotifyEvent& handler) { m_onDblClick = handler; }
+    TNotifyEvent OnEnter() const { return m_onEnter; }
+    void SetOnEnter(const TNotifyEvent& handler) { m_onEnter = handler; }
+    TNotifyEvent OnExit() const { return m_onExit; }
+    void SetOnExit(const TNotifyEvent& handler) { m_onExit = handler; }
     TKeyEvent OnKeyDown() const { return m_onKeyDown; }
     void SetOnKeyDown(const TKeyEvent& handler) { m_onKeyDown = handler; }
     TKeyPressEvent OnKeyPress() const { return m_onKeyPress; }
@@ -208,6 +212,8 @@ private:
     QSize m_designSize;
     TNotifyEvent m_onClick;
     TNotifyEvent m_onDblClick;
+    TNotifyEvent m_onEnter;
+    TNotifyEvent m_onExit;
     TKeyEvent m_onKeyDown;
     TKeyPressEvent m_onKeyPress;
     TKeyEvent m_onKeyUp;
@@ -288,6 +294,8 @@ protected:
     Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp)
 
 #define ZKV_KEY_EVENTS                                                                             \
+    Q_PROPERTY(TNotifyEvent OnEnter READ OnEnter WRITE SetOnEnter)                                 \
+    Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE SetOnExit)                                    \
     Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown)                              \
     Q_PROPERTY(TKeyPressEvent OnKeyPress READ OnKeyPress WRITE SetOnKeyPress)                      \
     Q_PROPERTY(TKeyEvent OnKeyUp READ OnKeyUp WRITE SetOnKeyUp)

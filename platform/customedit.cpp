@@ -19,7 +19,10 @@ void TCustomEdit::SetText(const QString& value)
         setText(value);
 }
 
-void TCustomEdit::SetAutoSize(bool value) { m_autoSize = value; }
+void TCustomEdit::SetAutoSize(bool value)
+{
+    m_autoSize = value;
+}
 
 void TCustomEdit::SetCharCase(TEditCharCase value)
 {
@@ -61,7 +64,10 @@ void TCustomEdit::SetSelStart(int value)
     setCursorPosition(qBound(0, value, int(text().size())));
 }
 
-int TCustomEdit::SelLength() const { return int(selectedText().size()); }
+int TCustomEdit::SelLength() const
+{
+    return int(selectedText().size());
+}
 
 void TCustomEdit::SetSelLength(int value)
 {
@@ -84,14 +90,12 @@ void TCustomEdit::CreateWnd()
 void TCustomEdit::WMSetFocus()
 {
     // Qt already selects the whole text when the focus arrives by Tab.
-    if (m_onEnter)
-        m_onEnter(Self());
+    TWidgetControl<QLineEdit>::WMSetFocus();
 }
 
 void TCustomEdit::WMKillFocus()
 {
-    if (m_onExit)
-        m_onExit(Self());
+    TWidgetControl<QLineEdit>::WMKillFocus();
 }
 
 void TCustomEdit::mouseReleaseEvent(QMouseEvent* event)

@@ -20,8 +20,6 @@ class TCustomEdit : public TWidgetControl<QLineEdit> {
     Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE SetPasswordChar)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
     Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
-    Q_PROPERTY(TNotifyEvent OnEnter READ OnEnter WRITE SetOnEnter)
-    Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE SetOnExit)
 
 public:
     enum TEditCharCase : int { ecNormal, ecUpperCase, ecLowerCase };
@@ -60,10 +58,6 @@ public:
 
     TNotifyEvent OnChange() const { return m_onChange; }
     void SetOnChange(const TNotifyEvent& handler) { m_onChange = handler; }
-    TNotifyEvent OnEnter() const { return m_onEnter; }
-    void SetOnEnter(const TNotifyEvent& handler) { m_onEnter = handler; }
-    TNotifyEvent OnExit() const { return m_onExit; }
-    void SetOnExit(const TNotifyEvent& handler) { m_onExit = handler; }
 
 protected:
     virtual void Change();
@@ -83,6 +77,4 @@ private:
     QString m_passwordChar;
     TBorderStyle m_borderStyle = bsSingle;
     TNotifyEvent m_onChange;
-    TNotifyEvent m_onEnter;
-    TNotifyEvent m_onExit;
 };

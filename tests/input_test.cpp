@@ -316,6 +316,24 @@ TEST(InputFromDescription, AHandlerTakingTheKeyByValueDoesNotFit)
     }
 }
 
+TEST_F(Input, FocusMovingBetweenControlsRaisesOnExitThenOnEnter)
+{
+    auto* box = Place<TZKVCheckBox>(10, 10);
+    auto* edit = Place<TZKVEdit>(10, 40);
+    auto* spin = Place<TZKVSpinEdit>(10, 70);
+    for (TControl* control : std::initializer_list<TControl*>{box, edit, spin}) {
+        control->SetOnEnter([&, control](QObject*) { log << "enter " + control->Name(); });
+        control->SetOnExit([&, control](QObject*) { log << "exit " + control->Name(); });
+    }
+    box->setObjectName("box");
+    edit->setObjectName("edit");
+    spin->setObjectName("spin");
+    box->setFocus();
+    edit->setFocus();
+    spin->setFocus();
+    EXPECT_EQ(log, (QStringList{"enter box", "exit box", "enter edit", "exit edit", "enter spin"}));
+}
+
 // --- Mouse events ---------------------------------------------------------------------
 
 TEST_F(Input, MouseEventsCarryClientCoordinatesAndStayOffTheFrame)
