@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <algorithm>
 #include <optional>
@@ -69,11 +70,12 @@ TControl::TControl(QWidget* self)
     SetOwner(DefaultOwnerFor(self->parent()));
     QObject::connect(m_font.get(), &TFont::Changed, m_widget, [this] { FontChanged(); });
     if (TControl* parent = Parent()) {
-        m_takingParentFont = true;
+        // The parent's font, which Qt's own inheritance already gives the widget.
+        const QSignalBlocker quiet(m_font.get());
         m_font->Assign(*parent->Font());
-        m_takingParentFont = false;
+    } else {
+        ApplyFont();
     }
-    ApplyFont();
     ApplyColor();
     // Controls are visible unless hidden, but Qt shows a child created under a
     // visible parent only when asked: ask once construction is complete.

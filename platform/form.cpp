@@ -12,6 +12,8 @@ TForm::TForm(QWidget* parent)
     , m_icon(new TPicture(this))
 {
     setWindowFlag(Qt::Window);
+    // A window inherits no font or colours from the widget it belongs to.
+    ApplyFont();
     SetParentFont(false);
     SetColor(clBtnFace);
     setAttribute(Qt::WA_OpaquePaintEvent);

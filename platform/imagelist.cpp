@@ -155,22 +155,39 @@ void TCustomImageList::SetResourceFolder(const QString& folder)
 
 void TCustomImageList::Reset()
 {
-    const QString folder = m_resourceFolder;
-    BeginUpdate();
-    Clear();
-    if (!folder.isEmpty()) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-            const QImage image(dir.filePath(name));
-            if (image.isNull())
-                continue;
-            if (image.hasAlphaChannel())
-                Add(image);
-            else
-                AddMasked(image, clDefault);
-        }
+    const bool hadImages = !m_images.isEmpty() || m_folderPending;
+    m_images.clear();
+    m_folderPending = !m_resourceFolder.isEmpty();
+    if (hadImages || m_folderPending)
+        Change();
+}
+
+const QList<QImage>& TCustomImageList::Images() const
+{
+    if (m_folderPending)
+        const_cast<TCustomImageList*>(this)->LoadFolder(m_resourceFolder);
+    return m_images;
+}
+
+QList<QImage>& TCustomImageList::Images()
+{
+    if (m_folderPending)
+        LoadFolder(m_resourceFolder);
+    return m_images;
+}
+
+void TCustomImageList::LoadFolder(const QString& folder)
+{
+    m_folderPending = false;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        const QImage image(dir.filePath(name));
+        if (image.isNull())
+            continue;
+        // The list already reported these images when the folder was set.
+        m_images += Split(image.hasAlphaChannel() ? WithMask(image, QImage())
+                                                  : WithTransparentColor(image, clDefault));
     }
-    EndUpdate();
 }
 
 QList<QImage> TCustomImageList::Split(const QImage& image) const
@@ -187,7 +204,7 @@ int TCustomImageList::Add(const QImage& image, const QImage& mask)
     if (image.isNull())
         return -1;
     const int first = Count();
-    m_images += Split(WithMask(image, mask));
+    Images() += Split(WithMask(image, mask));
     Change();
     return first;
 }
@@ -197,7 +214,7 @@ int TCustomImageList::AddMasked(const QImage& image, TColor maskColor)
     if (image.isNull())
         return -1;
     const int first = Count();
-    m_images += Split(WithTransparentColor(image, maskColor));
+    Images() += Split(WithTransparentColor(image, maskColor));
     Change();
     return first;
 }
@@ -211,21 +228,22 @@ void TCustomImageList::CheckIndex(int index) const
 void TCustomImageList::Replace(int index, const QImage& image, const QImage& mask)
 {
     CheckIndex(index);
-    m_images[index] = Split(WithMask(image, mask)).first();
+    Images()[index] = Split(WithMask(image, mask)).first();
     Change();
 }
 
 void TCustomImageList::Delete(int index)
 {
     CheckIndex(index);
-    m_images.removeAt(index);
+    Images().removeAt(index);
     Change();
 }
 
 void TCustomImageList::Clear()
 {
-    if (m_images.isEmpty())
+    if (m_images.isEmpty() && !m_folderPending)
         return;
+    m_folderPending = false;
     m_images.clear();
     Change();
 }
@@ -234,7 +252,7 @@ void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool ena
 {
     if (index < 0 || index >= Count())
         return;
-    const QImage& image = m_images[index];
+    const QImage& image = Images()[index];
     if (m_bkColor != clNone)
         painter.fillRect(QRect(x, y, m_width, m_height), ToQColor(m_bkColor));
     if (!enabled) {
@@ -249,7 +267,7 @@ void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool ena
 
 QImage TCustomImageList::Image(int index) const
 {
-    return index >= 0 && index < Count() ? m_images[index] : QImage();
+    return index >= 0 && index < Count() ? Images()[index] : QImage();
 }
 
 bool TCustomImageList::GetBitmap(int index, QImage& bitmap) const

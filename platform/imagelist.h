@@ -64,7 +64,7 @@ public:
     // Fills behind each drawn image; clNone draws over what is there.
     TColor BkColor() const { return m_bkColor; }
     void SetBkColor(TColor value);
-    int Count() const { return int(m_images.size()); }
+    int Count() const { return int(Images().size()); }
     QString ResourceFolder() const { return m_resourceFolder; }
     void SetResourceFolder(const QString& folder);
 
@@ -107,6 +107,11 @@ private:
     // Empties the list, then loads ResourceFolder again if one is set: the
     // images of a folder follow a change of size.
     void Reset();
+    // The images, the folder's decoded on first use: a list that is never
+    // shown costs nothing to load.
+    const QList<QImage>& Images() const;
+    QList<QImage>& Images();
+    void LoadFolder(const QString& folder);
     QList<QImage> Split(const QImage& image) const;
     void CheckIndex(int index) const;
 
@@ -116,6 +121,7 @@ private:
     TColor m_bkColor = clNone;
     QString m_resourceFolder;
     QList<QImage> m_images;
+    bool m_folderPending = false;
     QList<TChangeLink*> m_links;
     int m_updateCount = 0;
     bool m_changedInUpdate = false;

@@ -114,8 +114,9 @@ void TCustomLabel::AdjustBounds()
     if (IsLoading() || !m_autoSize)
         return;
     // Measuring goes through DoDrawText so that a label drawing its text
-    // differently is also sized for it.
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    // differently is also sized for it. With DT_CALCRECT nothing is drawn: one
+    // pixel, made once, is all the painter needs.
+    static QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     painter.setFont(font());
     QRect rect(0, 0, Width(), Height());
@@ -212,9 +213,6 @@ bool TCustomLabel::event(QEvent* e)
     }
     return TWidgetControl<QWidget>::event(e);
 }
-
-
-
 
 TLabel::TLabel(QWidget* parent)
     : TCustomLabel(parent)

@@ -422,6 +422,10 @@ void TPageControl::CMFontChanged()
 
 void TPageControl::UpdateTabs()
 {
+    // Each page's caption and image would lay the tabs out again: a control
+    // being read does it once, when it is loaded.
+    if (IsLoading())
+        return;
     const QRect display = DisplayRect();
     for (TTabSheet* page : std::as_const(m_pages))
         page->Place(display);

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QFile>
+#include <QHash>
 
 TPicture::TPicture(QObject* parent)
     : QObject(parent)
@@ -17,14 +18,27 @@ void TPicture::SetData(const QByteArray& data)
 
 QImage LoadResourceImage(const QString& name)
 {
-    if (name.startsWith(QLatin1String(":/")))
-        return QImage(name);
-    for (const char* ending : {".xpm", ".png", ".bmp"}) {
-        const QString path = QStringLiteral(":/resources/") + name + QLatin1String(ending);
-        if (QFile::exists(path))
-            return QImage(path);
+    // Compiled-in pictures never change: each is decoded once, and every
+    // control that shows it shares the image's data.
+    static QHash<QString, QImage> decoded;
+    if (const auto it = decoded.constFind(name); it != decoded.cend())
+        return *it;
+    QImage image;
+    if (name.startsWith(QLatin1String(":/"))) {
+        image = QImage(name);
+    } else {
+        for (const char* ending : {".xpm", ".png", ".bmp"}) {
+            const QString path = QStringLiteral(":/resources/") + name + QLatin1String(ending);
+            if (QFile::exists(path)) {
+                image = QImage(path);
+                break;
+            }
+        }
     }
-    return QImage();
+    // Only resources are kept: a name that is none stays out of the table.
+    if (!image.isNull())
+        decoded.insert(name, image);
+    return image;
 }
 
 void TPicture::SetResource(const QString& name)

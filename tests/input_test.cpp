@@ -144,6 +144,9 @@ TEST_F(Input, CalendarPartsCountFromInsideTheFrameLine)
     EXPECT_EQ(ChildPos(popup->FooterPanel), QPoint(0, 125));
     EXPECT_EQ(popup->TitlePanel->Widget()->pos(), QPoint(1, 1));
     EXPECT_EQ(popup->FooterPanel->Height(), 32);
+    // A window inherits nothing from the widget it belongs to in Qt: the
+    // pop-up's parts still show the edit's font.
+    EXPECT_EQ(popup->Calendar->font(), edit->font());
     popup->Close();
 }
 
