@@ -1,5 +1,7 @@
 // One full paint of each framed control of the pack beside the plain Qt widget
-// it is built on, in the same run; prints how much dearer the frame makes a paint.
+// it is built on, in the same run; prints how much dearer the frame makes a paint
+// as the ratio of the median repetitions. Repetitions are interleaved at random
+// so that a slow spell of the machine does not fall on one class only.
 #include "application.h"
 #include "zkvcombobox.h"
 #include "zkvedit.h"
@@ -12,18 +14,44 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::map<std::string, double> g_nsPerPaint;
+constexpr int kRepetitions = 15;
 
-template <class W>
-std::unique_ptr<W> Make()
+// Median time of one paint per class, in ns, wall clock and processor, taken from
+// the median aggregate Google Benchmark reports over the repetitions. The
+// processor time is the steadier one when another job shares the core.
+struct Median {
+    double realNs = 0;
+    double cpuNs = 0;
+};
+std::map<std::string, Median> g_median;
+
+class MedianCollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        for (const Run& run : reports)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                std::string name = run.run_name.function_name;
+                const std::string prefix = "BM_Paint_";
+                if (name.compare(0, prefix.size(), prefix) == 0)
+                    name.erase(0, prefix.size());
+                // In the run's unit, ns.
+                g_median[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            }
+        ConsoleReporter::ReportRuns(reports);
+    }
+};
+
+template <class W> std::unique_ptr<W> Make()
 {
     auto widget = std::make_unique<W>();
     widget->resize(145, 21);
@@ -48,36 +76,36 @@ void Fill(QWidget* widget)
             memo->appendPlainText(QStringLiteral("Line %1 of the sample text").arg(i));
 }
 
-void PaintOnce(benchmark::State& state, QWidget* widget, const std::string& name)
+void PaintOnce(benchmark::State& state, QWidget* widget)
 {
     widget->show();
     QImage target(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    double total = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         widget->render(&target);
-        const auto end = std::chrono::steady_clock::now();
-        total += std::chrono::duration<double, std::nano>(end - start).count();
         benchmark::DoNotOptimize(target.constBits());
     }
-    g_nsPerPaint[name] = total / double(state.iterations());
 }
 
-template <class W>
-void BM_Paint(benchmark::State& state, const char* name, bool filled)
+template <class W> void BM_Paint(benchmark::State& state, bool filled)
 {
     auto widget = Make<W>();
     if (filled)
         Fill(widget.get());
-    PaintOnce(state, widget.get(), name);
+    PaintOnce(state, widget.get());
 }
 
 } // namespace
 
 // One benchmark per class, named after it.
 #define ZKV_PAINT_BENCHMARK(Class, filled)                                                         \
-    void BM_Paint_##Class(benchmark::State& state) { BM_Paint<Class>(state, #Class, filled); }    \
-    BENCHMARK(BM_Paint_##Class)
+    void BM_Paint_##Class(benchmark::State& state)                                                 \
+    {                                                                                              \
+        BM_Paint<Class>(state, filled);                                                            \
+    }                                                                                              \
+    BENCHMARK(BM_Paint_##Class)                                                                    \
+        ->Repetitions(kRepetitions)                                                                \
+        ->ReportAggregatesOnly(true)                                                               \
+        ->Unit(benchmark::kNanosecond)
 
 ZKV_PAINT_BENCHMARK(QLineEdit, false);
 ZKV_PAINT_BENCHMARK(TZKVEdit, false);
@@ -92,16 +120,38 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // Interleave the repetitions unless the caller chose otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    bool interleavingChosen = false;
+    for (int i = 1; i < argc; ++i)
+        interleavingChosen |=
+            std::strncmp(argv[i], "--benchmark_enable_random_interleaving", 38) == 0;
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (!interleavingChosen)
+        args.push_back(interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    MedianCollector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const std::pair<const char*, const char*> pairs[] = {{"TZKVEdit", "QLineEdit"},
                                                          {"TZKVComboBox", "QComboBox"},
                                                          {"TZKVCustomListBox", "QListWidget"},
                                                          {"TZKVMemo", "QPlainTextEdit"}};
-    std::printf("\none full paint, pack control / plain Qt widget:\n");
-    for (const auto& [pack, plain] : pairs)
-        if (g_nsPerPaint.count(pack) && g_nsPerPaint.count(plain))
-            std::printf("  %-18s / %-15s %.2f\n", pack, plain, g_nsPerPaint[pack] / g_nsPerPaint[plain]);
+    std::printf("\none full paint, median of %d repetitions, pack control / plain Qt widget:\n",
+                kRepetitions);
+    std::printf("  %-36s %10s %10s %6s %10s %10s %6s\n", "", "wall: pack", "Qt", "ratio",
+                "cpu: pack", "Qt", "ratio");
+    for (const auto& [pack, plain] : pairs) {
+        if (!g_median.count(pack) || !g_median.count(plain))
+            continue;
+        const Median& a = g_median[pack];
+        const Median& b = g_median[plain];
+        std::printf("  %-17s / %-16s %10.0f %10.0f %6.2f %10.0f %10.0f %6.2f\n", pack, plain,
+                    a.realNs, b.realNs, a.realNs / b.realNs, a.cpuNs, b.cpuNs, a.cpuNs / b.cpuNs);
+    }
     return 0;
 }
