@@ -3,6 +3,7 @@
 // as the ratio of the median repetitions. Repetitions are interleaved at random
 // so that a slow spell of the machine does not fall on one class only.
 #include "application.h"
+#include "interleave.h"
 #include "zkvcombobox.h"
 #include "zkvedit.h"
 #include "zkvlistbox.h"
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,24 +116,43 @@ ZKV_PAINT_BENCHMARK(TZKVCustomListBox, true);
 ZKV_PAINT_BENCHMARK(QPlainTextEdit, true);
 ZKV_PAINT_BENCHMARK(TZKVMemo, true);
 
+namespace {
+
+template <class W> void PaintOneUnmeasured(bool filled)
+{
+    auto widget = Make<W>();
+    if (filled)
+        Fill(widget.get());
+    widget->show();
+    QImage target(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    widget->render(&target);
+}
+
+// One control of every class is built and painted before anything is measured, so
+// that every measurement starts from the same process state whatever the random
+// order of the repetitions: without it, the median of one class moved by up to half
+// from one run to the next while the others stayed put.
+void WarmUp()
+{
+    PaintOneUnmeasured<QLineEdit>(false);
+    PaintOneUnmeasured<TZKVEdit>(false);
+    PaintOneUnmeasured<QComboBox>(true);
+    PaintOneUnmeasured<TZKVComboBox>(true);
+    PaintOneUnmeasured<QListWidget>(true);
+    PaintOneUnmeasured<TZKVCustomListBox>(true);
+    PaintOneUnmeasured<QPlainTextEdit>(true);
+    PaintOneUnmeasured<TZKVMemo>(true);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    // Interleave the repetitions unless the caller chose otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    bool interleavingChosen = false;
-    for (int i = 1; i < argc; ++i)
-        interleavingChosen |=
-            std::strncmp(argv[i], "--benchmark_enable_random_interleaving", 38) == 0;
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (!interleavingChosen)
-        args.push_back(interleave);
-    int count = int(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!InitializeInterleaved(argc, argv))
         return 1;
+    WarmUp();
     MedianCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,11 +2,13 @@
 // and 100x its size: the root object's children are repeated with every component
 // renamed, so the bigger descriptions read without duplicate names. Each size is
 // read into a fresh form; what the controls posted is delivered, as an event loop
-// would, and then the form is destroyed, each step timed on its own. The time per
-// component should stay flat as the description grows; the ratios printed at the
-// end (100x per component / 1x per component) show whether it does.
+// would, and then the form is destroyed, each step timed on its own; the sizes'
+// repetitions are interleaved at random. The time per component should stay flat
+// as the description grows; the ratios printed at the end (100x per component /
+// 1x per component) show whether it does.
 #include "application.h"
 #include "formreader.h"
+#include "interleave.h"
 #include "unit1d.h"
 
 #include <QRegularExpression>
@@ -186,8 +188,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeInterleaved(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,13 +12,14 @@
 // memory.
 // Repetitions are interleaved at random so that a slow spell of the machine does
 // not fall on one window only. Prints medians and their ratios at the end.
+#include "interleave.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -156,19 +157,7 @@ int main(int argc, char** argv)
 {
     // The children run on the offscreen platform whatever the caller's session is.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Interleave the repetitions unless the caller chose otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    bool interleavingChosen = false;
-    for (int i = 1; i < argc; ++i)
-        interleavingChosen |=
-            std::strncmp(argv[i], "--benchmark_enable_random_interleaving", 38) == 0;
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (!interleavingChosen)
-        args.push_back(interleave);
-    int count = int(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!InitializeInterleaved(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
