@@ -107,6 +107,18 @@ object Form1: TForm1
           TabOrder = 3
           Text = 'ZKVComboBox1'
         end
+        object ZKVColorComboBox1: TZKVColorComboBox
+          Left = 8
+          Top = 116
+          Width = 145
+          Height = 21
+          ColorDlgOptions = [cdFullOpen]
+          BoxWidth = 20
+          ShowNames = True
+          Value = clRed
+          Color = clWindow
+          TabOrder = 4
+        end
       end
       object ZKVGroupBox2: TZKVGroupBox
         Left = 280
@@ -171,6 +183,19 @@ object Form1: TForm1
             'ghfhfghfgh')
           TabOrder = 3
           Text = 'ZKVComboBox1'
+        end
+        object ZKVColorComboBox2: TZKVColorComboBox
+          Left = 12
+          Top = 116
+          Width = 145
+          Height = 21
+          Flat = False
+          CustomColor = 2872755
+          BoxWidth = 20
+          ShowNames = True
+          Value = 2872755
+          Color = clWindow
+          TabOrder = 4
         end
       end
     end

@@ -49,9 +49,9 @@ hints=$(xprop -id "$id" WM_NORMAL_HINTS)
 grep -q "minimum size: 558 by 417" <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q "maximum size: 558 by 417" <<<"$hints" || fail "no fixed maximum size: $hints"
 
-# The first page shows: its face colour fills the middle of the window.
+# The first page shows: its face colour fills the gap between its two groups.
 import -window "$id" "$work/shot.png"
-pixel=$(convert "$work/shot.png" -format '%[pixel:p{300,200}]' info:)
+pixel=$(convert "$work/shot.png" -format '%[pixel:p{268,200}]' info:)
 case "$pixel" in
     "srgb(212,208,200)" | "rgb(212,208,200)") ;;
     *) fail "the page is not drawn (pixel $pixel)" ;;
