@@ -118,6 +118,16 @@ QRect TButtonControl::BoxRect() const
     return QRect(m_lookLeftText ? width() - kBoxSize : 0, top, kBoxSize, kBoxSize);
 }
 
+QSize TButtonControl::sizeHint() const
+{
+    const QSize given = TWidgetControl<QAbstractButton>::sizeHint();
+    if (m_caption.isEmpty())
+        return given;
+    // One more pixel for the focus rectangle drawn round the caption.
+    const QRect text = CalcTextRect(font(), m_caption, QRect(), DT_SINGLELINE);
+    return given.expandedTo(QSize(kBoxSize + kCaptionGap + text.width() + 1, text.height() + 2));
+}
+
 QRect TButtonControl::TextRect() const
 {
     const int width = qMax(0, this->width() - kBoxSize - kCaptionGap);

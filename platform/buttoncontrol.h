@@ -56,6 +56,9 @@ public:
     QRect BoxRect() const;
     QRect TextRect() const;
 
+    // The size it was given, widened to what its caption needs in a layout.
+    QSize sizeHint() const override;
+
 protected:
     virtual TBoxKind BoxKind() const { return bkCheck; }
     // Read when the window is created: taLeftJustify puts the box on the right.

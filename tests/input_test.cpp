@@ -15,6 +15,7 @@
 #include "zkvfindcombobox.h"
 #include "zkvspinedit.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -434,6 +435,19 @@ TEST(Windows, ScreenCentreCentresTheWholeWindow)
 
 // --- Layouts ----------------------------------------------------------------------
 
+TEST(Layouts, AToggleAsksForTheWidthItsCaptionNeeds)
+{
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* box = new TZKVCheckBox(&host);
+    box->SetCaption(QStringLiteral("A caption much wider than the default box"));
+    layout->addWidget(box);
+    zkvtest::ShowAndWait(&host);
+    const int needed = QFontMetrics(box->font()).horizontalAdvance(box->Caption()) + 13 + 4;
+    EXPECT_GE(box->width(), needed);
+    EXPECT_EQ(box->height(), 17);
+}
+
 TEST(Layouts, EveryControlAsksForItsSizeInALayout)
 {
     QWidget host;
@@ -459,7 +473,9 @@ TEST(Layouts, EveryControlAsksForItsSizeInALayout)
         const QSize hint = widget->sizeHint();
         EXPECT_GT(hint.width(), 0);
         EXPECT_GT(hint.height(), 0);
-        EXPECT_EQ(hint, TControl::FromWidget(widget)->DesignSize());
+        // A toggle's caption may ask for more width; nothing asks for less.
+        EXPECT_GE(hint.width(), TControl::FromWidget(widget)->DesignSize().width());
+        EXPECT_EQ(hint.height(), TControl::FromWidget(widget)->DesignSize().height());
         EXPECT_EQ(widget->height(), hint.height());
     }
 }
