@@ -393,6 +393,43 @@ object Form1: TForm1
         Height = 13
         Caption = 'Change ZKVMemo Font propertys'
       end
+      object ZKVColorComboBox3: TZKVColorComboBox
+        Left = 12
+        Top = 16
+        Width = 145
+        Height = 21
+        ColorDlgOptions = [cdFullOpen]
+        CustomColor = 13100888
+        BoxWidth = 20
+        ShowNames = True
+        Value = 13100888
+        Color = clWindow
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        TabOrder = 0
+        OnClick = ZKVColorComboBox3Click
+      end
+      object ZKVColorListBox1: TZKVColorListBox
+        Left = 12
+        Top = 125
+        Width = 145
+        Height = 108
+        ColorDlgOptions = [cdFullOpen]
+        BoxWidth = 20
+        ShowNames = True
+        Value = clYellow
+        Color = clWindow
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        TabOrder = 1
+        OnClick = ZKVColorListBox1Click
+      end
       object Panel1: TPanel
         Left = 12
         Top = 47
@@ -461,6 +498,24 @@ object Form1: TForm1
             '40  Scroll down: there are forty of them.')
         ScrollBars = ssBoth
         TabOrder = 4
+      end
+      object ZKVColorComboBox4: TZKVColorComboBox
+        Left = 392
+        Top = 36
+        Width = 45
+        Height = 21
+        ColorDlgOptions = [cdFullOpen]
+        BoxWidth = 20
+        ShowNames = False
+        Value = clBlack
+        Color = clWindow
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        TabOrder = 7
+        OnClick = ZKVColorComboBox4Click
       end
     end
     object TabSheet5: TTabSheet

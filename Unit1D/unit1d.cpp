@@ -63,6 +63,32 @@ void TForm1::ZKVComboBox4Change(QObject*)
     SetByIndex("ZKVEditDate1", "FormatYear", ItemIndexOf("ZKVComboBox4"), {"yfShort", "yfLong"});
 }
 
+void TForm1::ZKVColorComboBox3Click(QObject*)
+{
+    CopyColour("ZKVColorComboBox3", "Panel1", "Color");
+}
+
+void TForm1::ZKVColorListBox1Click(QObject*)
+{
+    CopyColour("ZKVColorListBox1", "Panel2", "Color");
+}
+
+void TForm1::ZKVColorComboBox4Click(QObject*)
+{
+    const QObject* picker = findChild<QObject*>(QStringLiteral("ZKVColorComboBox4"));
+    const TControl* memo = TControl::FromWidget(findChild<QWidget*>(QStringLiteral("ZKVMemo1")));
+    if (picker && memo)
+        memo->Font()->SetColor(TColor(picker->property("Value").toInt()));
+}
+
+void TForm1::CopyColour(const char* picker, const char* target, const char* property)
+{
+    const QObject* from = findChild<QObject*>(QLatin1String(picker));
+    QObject* to = findChild<QObject*>(QLatin1String(target));
+    if (from && to)
+        to->setProperty(property, from->property("Value"));
+}
+
 void TForm1::OpenLink(const QString& controlName, const QString& scheme)
 {
     TControl* link = TControl::FromWidget(findChild<QWidget*>(controlName));
@@ -74,6 +100,12 @@ void TForm1::OpenLink(const QString& controlName, const QString& scheme)
     link->Font()->SetColor(clMaroon);
 }
 
-void TForm1::Label11Click(QObject*) { OpenLink(QStringLiteral("Label11"), QStringLiteral("http://")); }
+void TForm1::Label11Click(QObject*)
+{
+    OpenLink(QStringLiteral("Label11"), QStringLiteral("http://"));
+}
 
-void TForm1::Label12Click(QObject*) { OpenLink(QStringLiteral("Label12"), QStringLiteral("mailto:")); }
+void TForm1::Label12Click(QObject*)
+{
+    OpenLink(QStringLiteral("Label12"), QStringLiteral("mailto:"));
+}

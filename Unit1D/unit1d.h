@@ -25,6 +25,11 @@ public slots:
     // item picked in each combo box; typed text that picks no item does nothing.
     void ZKVComboBox3Change(QObject* Sender);
     void ZKVComboBox4Change(QObject* Sender);
+    // "Color and Font ": each colour picker colours its panel, the small one
+    // the memo's text.
+    void ZKVColorComboBox3Click(QObject* Sender);
+    void ZKVColorListBox1Click(QObject* Sender);
+    void ZKVColorComboBox4Click(QObject* Sender);
 
     // The About page's links: open the address, then mark the link visited.
     void Label11Click(QObject* Sender);
@@ -37,6 +42,8 @@ private:
     void SetByIndex(const char* target, const char* property, int index,
                     std::initializer_list<const char*> values);
     int ItemIndexOf(const char* component) const;
+    // Copies the Value of a colour picker into a colour property of another component.
+    void CopyColour(const char* picker, const char* target, const char* property);
 };
 
 // The compiled-in description of TForm1.

@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,10 +25,7 @@ class Demo : public ::testing::Test {
 protected:
     void SetUp() override { form = std::make_unique<TForm1>(); }
 
-    QWidget* Find(const char* name) const
-    {
-        return form->findChild<QWidget*>(QLatin1String(name));
-    }
+    QWidget* Find(const char* name) const { return form->findChild<QWidget*>(QLatin1String(name)); }
     TControl* Control(const char* name) const { return TControl::FromWidget(Find(name)); }
 
     std::unique_ptr<TForm1> form;
@@ -58,9 +56,16 @@ TEST_F(Demo, StatusBarAndPagesFillTheClientArea)
 
 TEST_F(Demo, TenPagesInTabOrderWithTheFirstShown)
 {
-    const QStringList captions = {"New Style ( Flat / No Flat )", "Edits", "EditDate", "Color and Font ",
-                                  "Drive and Folders", "ImageCheckLists", "ComboBoxs", "ListBoxs",
-                                  "Check and RadioButton", "About..."};
+    const QStringList captions = {"New Style ( Flat / No Flat )",
+                                  "Edits",
+                                  "EditDate",
+                                  "Color and Font ",
+                                  "Drive and Folders",
+                                  "ImageCheckLists",
+                                  "ComboBoxs",
+                                  "ListBoxs",
+                                  "Check and RadioButton",
+                                  "About..."};
     QObject* pages = Find("PageControl1");
     ASSERT_EQ(pages->property("PageCount").toInt(), captions.size());
     for (int i = 0; i < captions.size(); ++i) {
@@ -82,11 +87,11 @@ TEST_F(Demo, AboutPageHoldsItsPanelsAndLabels)
         int height; // 0: not checked
         const char* parent;
     } const expected[] = {
-        {"Panel3", {0, 0}, 0, "TabSheet10"},    {"Label6", {16, 84}, 0, "Panel3"},
-        {"Label7", {20, 116}, 0, "Panel3"},     {"Label11", {96, 220}, 0, "Panel3"},
-        {"Label12", {96, 248}, 0, "Panel3"},    {"Label13", {20, 220}, 0, "Panel3"},
-        {"Label14", {46, 248}, 0, "Panel3"},    {"Panel4", {0, 0}, 61, "Panel3"},
-        {"Image2", {0, 0}, 61, "Panel4"},       {"Label1", {56, 17}, 0, "Panel4"},
+        {"Panel3", {0, 0}, 0, "TabSheet10"}, {"Label6", {16, 84}, 0, "Panel3"},
+        {"Label7", {20, 116}, 0, "Panel3"},  {"Label11", {96, 220}, 0, "Panel3"},
+        {"Label12", {96, 248}, 0, "Panel3"}, {"Label13", {20, 220}, 0, "Panel3"},
+        {"Label14", {46, 248}, 0, "Panel3"}, {"Panel4", {0, 0}, 61, "Panel3"},
+        {"Image2", {0, 0}, 61, "Panel4"},    {"Label1", {56, 17}, 0, "Panel4"},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.name);
@@ -102,7 +107,8 @@ TEST_F(Demo, AboutPageHoldsItsPanelsAndLabels)
     EXPECT_EQ(Find("Panel4")->width(), Find("Panel3")->width());
     EXPECT_EQ(Control("Panel3")->BaseColor(), clWhite);
     EXPECT_EQ(Control("Panel4")->BaseColor(), 16433837);
-    EXPECT_EQ(Find("Label6")->property("Caption").toString(), QStringLiteral("ZKVCtrl version 3.00 "));
+    EXPECT_EQ(Find("Label6")->property("Caption").toString(),
+              QStringLiteral("ZKVCtrl version 3.00 "));
     EXPECT_EQ(Control("Label6")->Font()->Style(), Vcl::TFontStyles(Vcl::fsBold));
     EXPECT_EQ(Control("Label11")->Font()->Color(), clBlue);
     EXPECT_EQ(Control("Label11")->Cursor(), Vcl::crHandPoint);
@@ -144,13 +150,40 @@ TEST_F(Demo, ALinkTurnsMaroonEvenWhenNothingCanOpenIt)
 TEST(DemoProgram, ABrokenDescriptionEndsWithItsMessageAndNoWindow)
 {
     testing::internal::CaptureStderr();
-    const int status = RunDemo(*Application(), QStringLiteral("object Form1: TForm1\n  Caption = 12\nend\n"));
+    const int status =
+        RunDemo(*Application(), QStringLiteral("object Form1: TForm1\n  Caption = 12\nend\n"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
-    EXPECT_NE(err.find("line 2, column 13: value of the wrong type for property 'Caption'"), std::string::npos)
+    EXPECT_NE(err.find("line 2, column 13: value of the wrong type for property 'Caption'"),
+              std::string::npos)
         << err;
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
+TEST_F(Demo, ColourPickersColourThePanelsAndTheMemoText)
+{
+    EXPECT_EQ(Control("Panel1")->BaseColor(), 13100888);
+    EXPECT_EQ(Control("Panel2")->BaseColor(), clYellow);
+    struct Case {
+        const char* picker;
+        TColor picked;
+        std::function<TColor()> shown;
+    } const cases[] = {
+        {"ZKVColorComboBox3", clLime, [this] { return Control("Panel1")->BaseColor(); }},
+        {"ZKVColorListBox1", clNavy, [this] { return Control("Panel2")->BaseColor(); }},
+        {"ZKVColorComboBox4", clMaroon, [this] { return Control("ZKVMemo1")->Font()->Color(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker);
+        TControl* picker = Control(c.picker);
+        ASSERT_TRUE(picker);
+        picker->Self()->setProperty("Value", int(c.picked));
+        // The handler the description wired, as a pick runs it.
+        ASSERT_TRUE(picker->OnClick());
+        picker->OnClick()(picker->Self());
+        EXPECT_EQ(c.shown(), c.picked);
+    }
 }
 
 #include "demo_test.moc"
