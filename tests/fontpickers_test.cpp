@@ -6,6 +6,7 @@
 // come from a stand-in database, except in the one test of the machine's own.
 #include "fontdatabase.h"
 #include "form.h"
+#include "formreader.h"
 #include "testing.h"
 #include "zkvedit.h"
 #include "zkvfontcombobox.h"
@@ -313,6 +314,37 @@ TEST_F(FontPickers, SymbolInListOnlyBeforeScalableFamilies)
     EXPECT_FALSE(symbolColour) << "no symbol in the closed box";
 }
 
+// The closed box writes the chosen family in the font colour, and in the
+// shadow colour while disabled at run time. The text is smoothed, so its
+// darkest pixel stands for its colour.
+TEST_F(FontPickers, ClosedBoxTextGreysOutWhenDisabled)
+{
+    combo->SetValue("Helvetica");
+    struct Case {
+        const char* name;
+        bool enabled;
+        TColor text;
+    };
+    const Case cases[] = {
+        {"enabled", true, clBlack},
+        {"disabled", false, clBtnShadow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        combo->SetEnabled(c.enabled);
+        const QImage image = zkvtest::Grab(combo);
+        QColor darkest(Qt::white);
+        // Inside the frame's rings, left of the button.
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 4; x < image.width() - combo->ButtonWidth() - 2; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.lightness() < darkest.lightness())
+                    darkest = pixel;
+            }
+        EXPECT_NEAR(darkest.lightness(), ToQColor(ColorToRGB(c.text)).lightness(), 0x20);
+    }
+}
+
 TEST(FontDatabaseOfThisMachine, FamiliesSortedOnceEachAndDejaVuScales)
 {
     FontDatabase::SetBackend({});
@@ -330,6 +362,45 @@ TEST(FontDatabaseOfThisMachine, FamiliesSortedOnceEachAndDejaVuScales)
     TZKVFontSizeBox box;
     box.SetFontName("MS Sans Serif");
     EXPECT_EQ(box.Items()->StringList(), kStandardSizes) << "sizes of the family drawn for it";
+}
+
+} // namespace
+
+namespace {
+
+// The pair as a form description binds it: the reference is resolved at the
+// end of loading, and its setter fills the size box for Value.
+TEST(FontPickersPublished, DescriptionBindsSizeBoxAtEndOfLoading)
+{
+    FontDatabase::SetBackend({});
+    TForm form;
+    ReadForm(&form, QStringLiteral("object F: TForm\n"
+                                   "  object Fonts: TZKVFontComboBox\n"
+                                   "    FontSizeBox = Sizes\n"
+                                   "    Value = 'MS Sans Serif'\n"
+                                   "    ColorUpT = 255\n"
+                                   "    ColorDownT = 16711680\n"
+                                   "    UseItemFont = True\n"
+                                   "    UpdateAllForms = False\n"
+                                   "  end\n"
+                                   "  object Sizes: TZKVFontSizeBox\n"
+                                   "    UpdateAllForms = True\n"
+                                   "    FontSize = '8'\n"
+                                   "  end\n"
+                                   "end\n"));
+    auto* fonts = form.findChild<TZKVFontComboBox*>(QStringLiteral("Fonts"));
+    auto* sizes = form.findChild<TZKVFontSizeBox*>(QStringLiteral("Sizes"));
+    ASSERT_TRUE(fonts && sizes);
+    EXPECT_EQ(fonts->FontSizeBox(), sizes);
+    EXPECT_EQ(fonts->Value(), "MS Sans Serif");
+    EXPECT_EQ(fonts->ColorUpT(), clRed);
+    EXPECT_EQ(fonts->ColorDownT(), clBlue);
+    EXPECT_TRUE(fonts->UseItemFont());
+    EXPECT_TRUE(sizes->UpdateAllForms());
+    EXPECT_EQ(sizes->FontName(), "MS Sans Serif");
+    EXPECT_EQ(sizes->Items()->StringList(), kStandardSizes);
+    EXPECT_EQ(sizes->ItemIndex(), 0);
+    EXPECT_EQ(sizes->FontSize(), "8");
 }
 
 } // namespace
