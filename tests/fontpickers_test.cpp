@@ -4,6 +4,7 @@
 // "Symbol"), UpdateAllForms on every form, the conversion error of a size that
 // is not a number, and the drawing of the two-colour "T" symbol. The fonts
 // come from a stand-in database, except in the one test of the machine's own.
+#include "font.h"
 #include "fontdatabase.h"
 #include "form.h"
 #include "formreader.h"
@@ -362,6 +363,37 @@ TEST(FontDatabaseOfThisMachine, FamiliesSortedOnceEachAndDejaVuScales)
     TZKVFontSizeBox box;
     box.SetFontName("MS Sans Serif");
     EXPECT_EQ(box.Items()->StringList(), kStandardSizes) << "sizes of the family drawn for it";
+}
+
+// With UseItemFont each entry is written in its own family at the box's
+// height: the family the box's font draws with looks the same either way.
+TEST(FontDatabaseOfThisMachine, UseItemFontWritesEachEntryInItsFamily)
+{
+    FontDatabase::SetBackend({});
+    TForm window;
+    window.setGeometry(50, 50, 300, 200);
+    auto* combo = new TZKVFontComboBox(&window);
+    combo->SetBounds(10, 10, 200, 21);
+    zkvtest::ShowAndWait(&window);
+    const QString own = SubstituteFamily(combo->Font()->Name());
+    const auto rowImage = [combo](const QString& family) {
+        const int row = combo->Items()->IndexOf(family);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        list->scrollTo(list->model()->index(row, 0));
+        const QRect r = list->visualRect(list->model()->index(row, 0));
+        const QImage image = zkvtest::Grab(list->viewport()).copy(r);
+        combo->hidePopup();
+        return image;
+    };
+    for (const QString& family : {own, QStringLiteral("DejaVu Serif")}) {
+        SCOPED_TRACE(family.toStdString());
+        ASSERT_GE(combo->Items()->IndexOf(family), 0);
+        combo->SetUseItemFont(false);
+        const QImage plain = rowImage(family);
+        combo->SetUseItemFont(true);
+        EXPECT_EQ(rowImage(family) == plain, family == own);
+    }
 }
 
 } // namespace
