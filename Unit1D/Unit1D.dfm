@@ -499,6 +499,40 @@ object Form1: TForm1
         ScrollBars = ssBoth
         TabOrder = 4
       end
+      object ZKVFontComboBox1: TZKVFontComboBox
+        Left = 192
+        Top = 36
+        Width = 145
+        Height = 21
+        FontSizeBox = ZKVFontSizeBox1
+        Value = 'MS Sans Serif'
+        UseItemFont = False
+        UpdateAllForms = False
+        Color = clWindow
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        TabOrder = 5
+        OnClick = ZKVFontComboBox1Click
+      end
+      object ZKVFontSizeBox1: TZKVFontSizeBox
+        Left = 344
+        Top = 36
+        Width = 41
+        Height = 21
+        UpdateAllForms = False
+        FontSize = '8'
+        Color = clWindow
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        TabOrder = 6
+        OnClick = ZKVFontSizeBox1Click
+      end
       object ZKVColorComboBox4: TZKVColorComboBox
         Left = 392
         Top = 36

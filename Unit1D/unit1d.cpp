@@ -1,5 +1,6 @@
 #include "unit1d.h"
 
+#include "formatsettings.h"
 #include "formreader.h"
 
 #include <QDesktopServices>
@@ -66,6 +67,22 @@ void TForm1::ZKVComboBox4Change(QObject*)
 void TForm1::ZKVColorComboBox3Click(QObject*)
 {
     CopyColour("ZKVColorComboBox3", "Panel1", "Color");
+}
+
+void TForm1::ZKVFontComboBox1Click(QObject*)
+{
+    const QObject* picker = findChild<QObject*>(QStringLiteral("ZKVFontComboBox1"));
+    const TControl* memo = TControl::FromWidget(findChild<QWidget*>(QStringLiteral("ZKVMemo1")));
+    if (picker && memo)
+        memo->Font()->SetName(picker->property("Value").toString());
+}
+
+void TForm1::ZKVFontSizeBox1Click(QObject*)
+{
+    const QObject* sizes = findChild<QObject*>(QStringLiteral("ZKVFontSizeBox1"));
+    const TControl* memo = TControl::FromWidget(findChild<QWidget*>(QStringLiteral("ZKVMemo1")));
+    if (sizes && memo)
+        memo->Font()->SetSize(StrToInt(sizes->property("FontSize").toString()));
 }
 
 void TForm1::ZKVColorListBox1Click(QObject*)

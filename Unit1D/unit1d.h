@@ -28,6 +28,10 @@ public slots:
     // "Color and Font ": each colour picker colours its panel, the small one
     // the memo's text.
     void ZKVColorComboBox3Click(QObject* Sender);
+    // "Color and Font ": the memo takes the family and the size picked; a size
+    // that is no whole number fails with the conversion error and changes nothing.
+    void ZKVFontComboBox1Click(QObject* Sender);
+    void ZKVFontSizeBox1Click(QObject* Sender);
     void ZKVColorListBox1Click(QObject* Sender);
     void ZKVColorComboBox4Click(QObject* Sender);
 

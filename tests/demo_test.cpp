@@ -1,6 +1,7 @@
 // The demo's main window as its description builds it, and its handlers.
 #include "control.h"
 #include "demo.h"
+#include "exceptions.h"
 #include "testing.h"
 #include "unit1d.h"
 
@@ -184,6 +185,26 @@ TEST_F(Demo, ColourPickersColourThePanelsAndTheMemoText)
         picker->OnClick()(picker->Self());
         EXPECT_EQ(c.shown(), c.picked);
     }
+}
+
+TEST_F(Demo, FontPickersSetTheMemosFamilyAndSize)
+{
+    TControl* memo = Control("ZKVMemo1");
+    TControl* family = Control("ZKVFontComboBox1");
+    TControl* size = Control("ZKVFontSizeBox1");
+    ASSERT_TRUE(memo && family && size);
+    // Loading bound the size box and ran its handler with "8".
+    EXPECT_EQ(memo->Font()->Size(), 8);
+    family->Self()->setProperty("Value", QStringLiteral("DejaVu Serif"));
+    family->OnClick()(family->Self());
+    EXPECT_EQ(memo->Font()->Name(), QStringLiteral("DejaVu Serif"));
+    size->Self()->setProperty("FontSize", QStringLiteral("14"));
+    size->OnClick()(size->Self());
+    EXPECT_EQ(memo->Font()->Size(), 14);
+    // A size that is no whole number fails with the conversion error; the memo keeps its font.
+    size->Self()->setProperty("FontSize", QStringLiteral("1x"));
+    EXPECT_THROW(size->OnClick()(size->Self()), EConvertError);
+    EXPECT_EQ(memo->Font()->Size(), 14);
 }
 
 #include "demo_test.moc"
