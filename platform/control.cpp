@@ -1,9 +1,11 @@
 #include "control.h"
 
+#include "dragging.h"
 #include "keys.h"
 #include "mousetracking.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -12,9 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
-
-Qt::CursorShape CursorShape(Vcl::TCursor cursor)
+Qt::CursorShape TControl::CursorShapeOf(Vcl::TCursor cursor)
 {
     switch (cursor) {
     case Vcl::crNone:
@@ -59,8 +59,6 @@ Qt::CursorShape CursorShape(Vcl::TCursor cursor)
     }
 }
 
-} // namespace
-
 TControl::TControl(QWidget* self)
     : TComponent(self)
     , m_widget(self)
@@ -92,6 +90,7 @@ TControl::TControl(QWidget* self)
 TControl::~TControl()
 {
     MouseTracker::Forget(this);
+    Dragging::Forget(this);
     // Owned widgets tell their parent (often this one) that they are gone.
     DestroyComponents();
 }
@@ -450,7 +449,7 @@ void TControl::SetCursor(Vcl::TCursor value)
     if (value == Vcl::crDefault)
         m_widget->unsetCursor();
     else
-        m_widget->setCursor(CursorShape(value));
+        m_widget->setCursor(CursorShapeOf(value));
 }
 
 int TControl::TabOrder() const
@@ -611,6 +610,53 @@ void TControl::MouseUp(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, 
         m_onMouseUp(Self(), Button, Shift, X, Y);
 }
 
+void TControl::SetDragMode(Vcl::TDragMode value)
+{
+    if (IsEnumValue(value))
+        m_dragMode = value;
+}
+
+void TControl::SetDragCursor(Vcl::TCursor value)
+{
+    if (IsEnumValue(value))
+        m_dragCursor = value;
+}
+
+void TControl::BeginDrag(bool Immediate, int Threshold)
+{
+    Dragging::Begin(this, QCursor::pos(), Immediate, Threshold);
+}
+
+bool TControl::Dragging() const
+{
+    return Dragging::IsSource(this) && Dragging::Active();
+}
+
+void TControl::DoStartDrag(QObject*& DragObject)
+{
+    if (m_onStartDrag)
+        m_onStartDrag(Self(), DragObject);
+}
+
+void TControl::DragOver(QObject* Source, int X, int Y, Vcl::TDragState State, bool& Accept)
+{
+    Accept = bool(m_onDragOver);
+    if (m_onDragOver)
+        m_onDragOver(Self(), Source, X, Y, State, Accept);
+}
+
+void TControl::DragDrop(QObject* Source, int X, int Y)
+{
+    if (m_onDragDrop)
+        m_onDragDrop(Self(), Source, X, Y);
+}
+
+void TControl::DoEndDrag(QObject* Target, int X, int Y)
+{
+    if (m_onEndDrag)
+        m_onEndDrag(Self(), Target, X, Y);
+}
+
 void TControl::SetOnMouseMove(const TMouseMoveEvent& handler)
 {
     m_onMouseMove = handler;
@@ -745,6 +791,7 @@ bool TControl::RaiseMouseEvent(const QMouseEvent& event, QPoint client)
         }
     };
     Vcl::TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
+    const QPoint global = event.globalPosition().toPoint();
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -752,19 +799,42 @@ bool TControl::RaiseMouseEvent(const QMouseEvent& event, QPoint client)
         if (!ClientRect().contains(client + ClientOrigin()))
             return false;
         if (const auto button = buttonOf(event.button())) {
+            QPointer<QObject> alive(Self());
             m_mouseCaptured = true;
             shift.setFlag(Vcl::ssDouble, event.type() == QEvent::MouseButtonDblClick);
             MouseDown(*button, shift, client.x(), client.y());
+            if (alive && *button == Vcl::mbLeft && m_dragMode == Vcl::dmAutomatic &&
+                event.type() == QEvent::MouseButtonPress)
+                Dragging::Begin(this, global, false, -1);
             return true;
         }
         return false;
     case QEvent::MouseMove:
+        // A running drag has the mouse: the source sees no moves of its own.
+        if (Dragging::IsSource(this)) {
+            QPointer<QObject> alive(Self());
+            const bool wasActive = Dragging::Active();
+            Dragging::Move(global);
+            if (wasActive || !alive)
+                return true;
+        }
         // A pressed button keeps the mouse for the control, wherever it goes.
         if (!m_mouseCaptured && !ClientRect().contains(client + ClientOrigin()))
             return false;
         MouseMove(shift, client.x(), client.y());
         return true;
     case QEvent::MouseButtonRelease:
+        if (Dragging::IsSource(this) && event.button() == Qt::LeftButton) {
+            QPointer<QObject> alive(Self());
+            const bool dropped = Dragging::Active();
+            Dragging::Release(global);
+            if (!alive)
+                return true;
+            if (dropped) {
+                m_mouseCaptured = false;
+                return true;
+            }
+        }
         if (!m_mouseCaptured)
             return false;
         m_mouseCaptured = event.buttons() != Qt::NoButton;

@@ -111,6 +111,31 @@ public:
     TMouseEvent OnMouseUp() const { return m_onMouseUp; }
     void SetOnMouseUp(const TMouseEvent& handler) { m_onMouseUp = handler; }
 
+    // Dragging inside the program: dmAutomatic starts a drag from a left press
+    // once the mouse moves; BeginDrag starts one from code.
+    Vcl::TDragMode DragMode() const { return m_dragMode; }
+    void SetDragMode(Vcl::TDragMode value);
+    Vcl::TCursor DragCursor() const { return m_dragCursor; }
+    void SetDragCursor(Vcl::TCursor value);
+    void BeginDrag(bool Immediate, int Threshold = -1);
+    bool Dragging() const;
+    TStartDragEvent OnStartDrag() const { return m_onStartDrag; }
+    void SetOnStartDrag(const TStartDragEvent& handler) { m_onStartDrag = handler; }
+    TDragOverEvent OnDragOver() const { return m_onDragOver; }
+    void SetOnDragOver(const TDragOverEvent& handler) { m_onDragOver = handler; }
+    TDragDropEvent OnDragDrop() const { return m_onDragDrop; }
+    void SetOnDragDrop(const TDragDropEvent& handler) { m_onDragDrop = handler; }
+    TEndDragEvent OnEndDrag() const { return m_onEndDrag; }
+    void SetOnEndDrag(const TEndDragEvent& handler) { m_onEndDrag = handler; }
+    // The drag steps, each firing its event. A control accepts a drop only
+    // when it has an OnDragOver handler that leaves Accept set.
+    virtual void DoStartDrag(QObject*& DragObject);
+    virtual void DragOver(QObject* Source, int X, int Y, Vcl::TDragState State, bool& Accept);
+    virtual void DragDrop(QObject* Source, int X, int Y);
+    virtual void DoEndDrag(QObject* Target, int X, int Y);
+
+    static Qt::CursorShape CursorShapeOf(Vcl::TCursor cursor);
+
     // Paints at once.
     void Repaint();
     void Invalidate();
@@ -220,6 +245,12 @@ private:
     TMouseEvent m_onMouseDown;
     TMouseMoveEvent m_onMouseMove;
     TMouseEvent m_onMouseUp;
+    Vcl::TDragMode m_dragMode = Vcl::dmManual;
+    Vcl::TCursor m_dragCursor = Vcl::crDrag;
+    TStartDragEvent m_onStartDrag;
+    TDragOverEvent m_onDragOver;
+    TDragDropEvent m_onDragDrop;
+    TEndDragEvent m_onEndDrag;
 };
 
 // Joins TControl to a Qt widget class.
@@ -288,7 +319,16 @@ protected:
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)                                 \
     Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick)
 
+#define ZKV_DRAG_EVENTS                                                                            \
+    Q_PROPERTY(Vcl::TDragMode DragMode READ DragMode WRITE SetDragMode)                            \
+    Q_PROPERTY(Vcl::TCursor DragCursor READ DragCursor WRITE SetDragCursor)                        \
+    Q_PROPERTY(TStartDragEvent OnStartDrag READ OnStartDrag WRITE SetOnStartDrag)                  \
+    Q_PROPERTY(TDragOverEvent OnDragOver READ OnDragOver WRITE SetOnDragOver)                      \
+    Q_PROPERTY(TDragDropEvent OnDragDrop READ OnDragDrop WRITE SetOnDragDrop)                      \
+    Q_PROPERTY(TEndDragEvent OnEndDrag READ OnEndDrag WRITE SetOnEndDrag)
+
 #define ZKV_MOUSE_EVENTS                                                                           \
+    ZKV_DRAG_EVENTS                                                                                \
     Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE SetOnMouseDown)                      \
     Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE SetOnMouseMove)                  \
     Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp)

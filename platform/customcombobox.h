@@ -33,6 +33,7 @@ class TCustomComboBox : public TWidgetControl<QComboBox> {
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
     ZKV_KEY_EVENTS
+    ZKV_DRAG_EVENTS
     Q_PROPERTY(TComboBoxStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)

@@ -37,6 +37,10 @@ const bool mouseRegistered =
     EventTypes::RegisterSignature<QObject*, Vcl::TMouseButton, Vcl::TShiftState, int, int>();
 const bool mouseMoveRegistered =
     EventTypes::RegisterSignature<QObject*, Vcl::TShiftState, int, int>();
+const bool startDragRegistered = EventTypes::RegisterSignature<QObject*, QObject*&>();
+const bool dragOverRegistered =
+    EventTypes::RegisterSignature<QObject*, QObject*, int, int, Vcl::TDragState, bool&>();
+const bool dragDropRegistered = EventTypes::RegisterSignature<QObject*, QObject*, int, int>();
 
 } // namespace
 

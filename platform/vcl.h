@@ -132,6 +132,13 @@ Q_FLAG_NS(TShiftState)
 enum TMouseButton : int { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
+enum TDragMode : int { dmManual, dmAutomatic };
+Q_ENUM_NS(TDragMode)
+
+// Where a drag stands for the control under it.
+enum TDragState : int { dsDragEnter, dsDragLeave, dsDragMove };
+Q_ENUM_NS(TDragState)
+
 } // namespace Vcl
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
@@ -156,6 +163,20 @@ using TMouseEvent = std::function<void(QObject* Sender, Vcl::TMouseButton Button
 Q_DECLARE_METATYPE(TMouseEvent)
 using TMouseMoveEvent = std::function<void(QObject* Sender, Vcl::TShiftState Shift, int X, int Y)>;
 Q_DECLARE_METATYPE(TMouseMoveEvent)
+
+// Dragging one control onto another inside the program. The source is the
+// dragged control, or the object its OnStartDrag handler supplies; positions
+// are in the client area of the control the event is for.
+using TStartDragEvent = std::function<void(QObject* Sender, QObject*& DragObject)>;
+Q_DECLARE_METATYPE(TStartDragEvent)
+using TDragOverEvent = std::function<void(QObject* Sender, QObject* Source, int X, int Y,
+                                          Vcl::TDragState State, bool& Accept)>;
+Q_DECLARE_METATYPE(TDragOverEvent)
+using TDragDropEvent = std::function<void(QObject* Sender, QObject* Source, int X, int Y)>;
+Q_DECLARE_METATYPE(TDragDropEvent)
+// Target is null when the drag ended over no control that accepted it; the
+// same shape as a drop.
+using TEndDragEvent = TDragDropEvent;
 
 // Whether `value` is one of the named values of an enumeration. Qt's property
 // system converts any integer to an enum property's type, so a setter that

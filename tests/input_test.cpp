@@ -83,6 +83,11 @@ public slots:
         log << QStringLiteral("MouseMove %1,%2").arg(X).arg(Y);
     }
     void KeyByValue(QObject*, quint16, Vcl::TShiftState) {}
+    void EditDragOver(QObject*, QObject* Source, int, int, Vcl::TDragState, bool& Accept)
+    {
+        Accept = Source && Source->objectName() == QLatin1String("Edit1");
+    }
+    void EditStartDrag(QObject*, QObject*& DragObject) { DragObject = this; }
 };
 
 } // namespace
@@ -291,6 +296,9 @@ TEST(InputFromDescription, KeyAndMouseHandlersAreWiredByName)
     OnKeyPress = EditKeyPress
     OnMouseDown = EditMouseDown
     OnMouseMove = EditMouseMove
+    DragMode = dmAutomatic
+    OnDragOver = EditDragOver
+    OnStartDrag = EditStartDrag
   end
 end)"));
     zkvtest::ShowAndWait(&form);
@@ -303,6 +311,14 @@ end)"));
     // The handler cleared the key: no KeyPress, nothing typed.
     EXPECT_EQ(form.log, (QStringList{"Edit1 KeyDown 81 0", "MouseDown 0 7,7"}));
     EXPECT_EQ(edit->Text(), QString());
+    // Handlers with reference arguments write back through them.
+    EXPECT_EQ(edit->DragMode(), Vcl::dmAutomatic);
+    bool accept = false;
+    edit->OnDragOver()(edit, edit, 0, 0, Vcl::dsDragMove, accept);
+    EXPECT_TRUE(accept);
+    QObject* dragObject = nullptr;
+    edit->OnStartDrag()(edit, dragObject);
+    EXPECT_EQ(dragObject, &form);
 }
 
 TEST(InputFromDescription, AHandlerTakingTheKeyByValueDoesNotFit)
@@ -415,6 +431,79 @@ TEST_F(Input, AHandlerMayFreeItsControl)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 8));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->findChildren<TZKVCheckBox*>().isEmpty());
+}
+
+// --- Dragging ----------------------------------------------------------------------
+
+TEST_F(Input, AnAutomaticDragDropsOnAControlThatAcceptsIt)
+{
+    auto* source = Place<TZKVEdit>(10, 10);
+    auto* target = Place<TZKVEdit>(10, 60);
+    auto* refusing = Place<TZKVEdit>(10, 110);
+    source->setObjectName("source");
+    source->SetDragMode(Vcl::dmAutomatic);
+    source->SetOnStartDrag([&](QObject*, QObject*&) { log << "start"; });
+    source->SetOnEndDrag([&](QObject*, QObject* to, int x, int y) {
+        log << QStringLiteral("end %1 %2,%3")
+                   .arg(to ? to->objectName() : QStringLiteral("-"))
+                   .arg(x)
+                   .arg(y);
+    });
+    target->setObjectName("target");
+    target->SetOnDragOver(
+        [&](QObject*, QObject* from, int, int, Vcl::TDragState state, bool& accept) {
+            log << QStringLiteral("over %1 %2").arg(from->objectName()).arg(int(state));
+            accept = from->objectName() == QLatin1String("source");
+        });
+    target->SetOnDragDrop([&](QObject*, QObject* from, int x, int y) {
+        log << QStringLiteral("drop %1 %2,%3").arg(from->objectName()).arg(x).arg(y);
+    });
+    refusing->SetOnDragOver(
+        [](QObject*, QObject*, int, int, Vcl::TDragState, bool& accept) { accept = false; });
+
+    // The pressed control keeps the mouse: the window system sends it every move
+    // and the release, wherever the pointer is.
+    const auto over = [source](QWidget* w, QPoint p) {
+        return source->mapFromGlobal(w->mapToGlobal(p));
+    };
+    QTest::mousePress(source, Qt::LeftButton, {}, QPoint(10, 10));
+    // Below the threshold nothing starts.
+    QTest::mouseMove(source, QPoint(12, 11));
+    EXPECT_FALSE(source->Dragging());
+    QTest::mouseMove(source, over(target, QPoint(20, 10)));
+    EXPECT_TRUE(source->Dragging());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragCopyCursor);
+    QTest::mouseMove(source, over(target, QPoint(22, 10)));
+    QTest::mouseRelease(source, Qt::LeftButton, {}, over(target, QPoint(22, 10)));
+    EXPECT_FALSE(source->Dragging());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Client positions, inside the three-pixel band.
+    EXPECT_EQ(log, (QStringList{"start", "over source 0", "over source 2", "over source 2",
+                                "drop source 19,7", "end target 19,7"}));
+
+    // Over a control that refuses, the cursor says so and the drop goes nowhere.
+    log.clear();
+    QTest::mousePress(source, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(source, over(refusing, QPoint(20, 10)));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QTest::mouseRelease(source, Qt::LeftButton, {}, over(refusing, QPoint(20, 10)));
+    EXPECT_EQ(log, (QStringList{"start", "end - 0,0"}));
+}
+
+TEST_F(Input, AManualControlDoesNotDragAndAShortPressIsAClick)
+{
+    auto* edit = Place<TZKVEdit>(10, 10);
+    edit->SetOnStartDrag([&](QObject*, QObject*&) { log << "start"; });
+    edit->SetOnMouseUp(
+        [&](QObject*, Vcl::TMouseButton, Vcl::TShiftState, int, int) { log << "up"; });
+    QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(edit, QPoint(60, 10));
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(60, 10));
+    edit->SetDragMode(Vcl::dmAutomatic);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(log, (QStringList{"up", "up"}));
 }
 
 // --- Windows -----------------------------------------------------------------------
