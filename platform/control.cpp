@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "application.h"
 #include "dragging.h"
 #include "keys.h"
 #include "mousetracking.h"
@@ -512,6 +513,20 @@ bool TControl::Focused() const
 void TControl::SetFocus()
 {
     m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void TControl::HandleEventError(std::exception_ptr error)
+{
+    TApplication* application = TApplication::Instance();
+    if (!application)
+        std::rethrow_exception(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        application->HandleException(e);
+    } catch (...) {
+        application->ShowException(QStringLiteral("Unknown error"));
+    }
 }
 
 void TControl::HandleNeeded()

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 #include <memory>
 
 class TControl : public TComponent {
@@ -187,6 +188,11 @@ public:
     // Raises the mouse event of a Qt mouse event at a point of the client area;
     // false when the event is none of the control's (a press on its frame).
     bool RaiseMouseEvent(const QMouseEvent& event, QPoint client);
+    // An error a handler raised while Qt delivered an event: shown by the
+    // application here, inside the pack's own code, because Qt's frames
+    // between here and the application's notify have no cleanups to run on
+    // the way out. Without the pack's application object it goes on up.
+    static void HandleEventError(std::exception_ptr error);
 
 protected:
     // A control with click events turns a left press and release over it into
@@ -282,14 +288,19 @@ protected:
         if (e->type() == QEvent::DeferredDelete)
             return W::event(e);
         QPointer<QObject> alive(this);
-        if (!BeforeEvent(e))
+        try {
+            if (!BeforeEvent(e))
+                return true;
+            if (!alive)
+                return true;
+            const bool result = W::event(e);
+            if (alive)
+                AfterEvent(e);
+            return result;
+        } catch (...) {
+            HandleEventError(std::current_exception());
             return true;
-        if (!alive)
-            return true;
-        const bool result = W::event(e);
-        if (alive)
-            AfterEvent(e);
-        return result;
+        }
     }
 };
 

@@ -32,6 +32,20 @@ class EInvalidOperation : public Exception {
     using Exception::Exception;
 };
 
+// A file or folder that cannot be used; ErrorCode() is the system's errno.
+class EInOutError : public Exception {
+public:
+    EInOutError(const QString& message, int errorCode)
+        : Exception(message)
+        , m_errorCode(errorCode)
+    {
+    }
+    int ErrorCode() const { return m_errorCode; }
+
+private:
+    int m_errorCode;
+};
+
 class EOutOfResources : public Exception {
     using Exception::Exception;
 };

@@ -52,23 +52,28 @@ protected:
     bool viewportEvent(QEvent* e) override
     {
         QPointer<QObject> alive(this);
-        const bool result = W::viewportEvent(e);
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            if (alive) {
-                auto* mouse = static_cast<QMouseEvent*>(e);
-                // Accepted, so that it does not reach the area a second time.
-                if (this->RaiseMouseEvent(*mouse, mouse->position().toPoint()))
-                    mouse->accept();
+        try {
+            const bool result = W::viewportEvent(e);
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease:
+                if (alive) {
+                    auto* mouse = static_cast<QMouseEvent*>(e);
+                    // Accepted, so that it does not reach the area a second time.
+                    if (this->RaiseMouseEvent(*mouse, mouse->position().toPoint()))
+                        mouse->accept();
+                }
+                break;
+            default:
+                break;
             }
-            break;
-        default:
-            break;
+            return result;
+        } catch (...) {
+            TControl::HandleEventError(std::current_exception());
+            return true;
         }
-        return result;
     }
 
     bool event(QEvent* e) override
