@@ -70,7 +70,7 @@ public:
     void Insert(int index, const QString& s) override
     {
         if (index < 0 || index > Count())
-            IndexError(index);
+            InsertError();
         InsertRow(index, s);
     }
 

@@ -51,7 +51,7 @@ public:
     void Insert(int index, const QString& s) override
     {
         if (index < 0 || index > Count())
-            IndexError(index);
+            InsertError();
         m_box->insertItem(index, s);
     }
     void Delete(int index) override { delete m_box->takeItem(RowIndex(index)); }

@@ -86,6 +86,10 @@ void TStrings::IndexError(int index) {
     throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
 }
 
+void TStrings::InsertError() {
+    throw EOutOfResources(QStringLiteral("Unable to insert a line"));
+}
+
 void TStrings::Assign(const TStrings& source) {
     if (&source == this)
         return;

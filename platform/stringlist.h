@@ -72,6 +72,9 @@ protected:
     void NotifyChanged();
     // Throws EListError "List index out of bounds (index)".
     [[noreturn]] static void IndexError(int index);
+    // Throws EOutOfResources "Unable to insert a line": what a native list
+    // says when asked to insert outside its rows.
+    [[noreturn]] static void InsertError();
 
 private:
     int m_updateCount = 0;

@@ -450,7 +450,6 @@ TEST_F(ListMemo, IndexOutOfBoundsIsAListError)
         {"Items.Strings before the start", [this] { list->Items()->Strings(-1); }, -1},
         {"Items.Objects", [this] { list->Items()->Objects(7); }, 7},
         {"Items.Delete", [this] { list->Items()->Delete(3); }, 3},
-        {"Items.Insert past the end", [this] { list->Items()->Insert(4, "x"); }, 4},
         {"Selected", [this] { list->Selected(5); }, 5},
         {"Lines.Strings past the closing line break", [this] { memo->Lines()->Strings(2); }, 2},
         {"Lines.Put", [this] { memo->Lines()->Put(-1, "x"); }, -1},
@@ -464,6 +463,15 @@ TEST_F(ListMemo, IndexOutOfBoundsIsAListError)
         } catch (const EListError& error) {
             EXPECT_EQ(error.Message(),
                       QStringLiteral("List index out of bounds (%1)").arg(c.index));
+        }
+    }
+    // Inserting outside the rows is refused by the native list itself.
+    for (int index : {4, -1}) {
+        try {
+            list->Items()->Insert(index, "x");
+            ADD_FAILURE() << "no error for " << index;
+        } catch (const EOutOfResources& error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("Unable to insert a line"));
         }
     }
     EXPECT_EQ(list->Count(), 3);
