@@ -119,6 +119,15 @@ object Form1: TForm1
           Color = clWindow
           TabOrder = 4
         end
+        object ZKVDirListBox1: TZKVDirListBox
+          Left = 8
+          Top = 140
+          Width = 145
+          Height = 129
+          Color = clWindow
+          ItemHeight = 16
+          TabOrder = 6
+        end
       end
       object ZKVGroupBox2: TZKVGroupBox
         Left = 280
@@ -196,6 +205,16 @@ object Form1: TForm1
           Value = 2872755
           Color = clWindow
           TabOrder = 4
+        end
+        object ZKVDirListBox2: TZKVDirListBox
+          Left = 12
+          Top = 140
+          Width = 145
+          Height = 129
+          Flat = False
+          Color = clWindow
+          ItemHeight = 16
+          TabOrder = 6
         end
       end
     end
@@ -554,6 +573,33 @@ object Form1: TForm1
     end
     object TabSheet5: TTabSheet
       Caption = 'Drive and Folders'
+      object Label4: TLabel
+        Left = 16
+        Top = 268
+        Width = 190
+        Height = 13
+        Caption = 'the current folder'
+      end
+      object ZKVDriveComboBox1: TZKVDriveComboBox
+        Left = 16
+        Top = 20
+        Width = 197
+        Height = 21
+        TextCase = ptUpperCase
+        DirList = ZKVDirListBox3
+        Color = clWindow
+        TabOrder = 0
+      end
+      object ZKVDirListBox3: TZKVDirListBox
+        Left = 16
+        Top = 48
+        Width = 197
+        Height = 209
+        DirLabel = Label4
+        Color = clWindow
+        ItemHeight = 16
+        TabOrder = 1
+      end
     end
     object TabSheet6: TTabSheet
       Caption = 'ImageCheckLists'

@@ -1,11 +1,19 @@
 // The demo's main window as its description builds it, and its handlers.
 #include "control.h"
 #include "demo.h"
+#include "drives.h"
 #include "exceptions.h"
+#include "folders.h"
+#include "label.h"
 #include "testing.h"
 #include "unit1d.h"
+#include "zkvdirlistbox.h"
+#include "zkvdrivecombobox.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
@@ -205,6 +213,56 @@ TEST_F(Demo, FontPickersSetTheMemosFamilyAndSize)
     size->Self()->setProperty("FontSize", QStringLiteral("1x"));
     EXPECT_THROW(size->OnClick()(size->Self()), EConvertError);
     EXPECT_EQ(memo->Font()->Size(), 14);
+}
+
+TEST_F(Demo, FolderListsOfTheFirstPageLieOverTheBandBoxes)
+{
+    for (const char* name : {"ZKVDirListBox1", "ZKVDirListBox2"}) {
+        auto* list = form->findChild<TZKVDirListBox*>(QLatin1String(name));
+        ASSERT_TRUE(list) << name;
+        EXPECT_EQ(list->Height(), 129);
+        EXPECT_EQ(list->Width(), 145);
+        EXPECT_EQ(list->Top(), 140);
+        EXPECT_EQ(list->ItemHeight(), 16);
+        EXPECT_EQ(list->Directory(), QDir::currentPath());
+    }
+    EXPECT_FALSE(form->findChild<TZKVDirListBox*>("ZKVDirListBox2")->Flat());
+}
+
+// The drive page on a machine of two drives, the second a temporary folder:
+// picking it moves the folder list there, and the label follows.
+TEST_F(Demo, DrivePageMovesTheFolderListToThePickedDriveAndTheLabelFollows)
+{
+    QTemporaryDir temp;
+    const QString mount = QDir(temp.path()).canonicalPath();
+    const QString start = QDir::currentPath();
+    Drives::SetBackend([mount] {
+        return QList<TMountedVolume>{{"/", "ext4", "/dev/sda1", "System", false},
+                                     {mount, "tmpfs", "tmpfs", "", false}};
+    });
+    form = std::make_unique<TForm1>();
+    auto* combo = form->findChild<TZKVDriveComboBox*>("ZKVDriveComboBox1");
+    auto* list = form->findChild<TZKVDirListBox*>("ZKVDirListBox3");
+    auto* label = form->findChild<TLabel*>("Label4");
+    ASSERT_TRUE(combo && list && label);
+    EXPECT_EQ(combo->DirList(), list);
+    EXPECT_EQ(list->DirLabel(), label);
+    // Written when the references were resolved, shortened to the list's width.
+    EXPECT_EQ(label->Caption(),
+              FileNames::MinimizeName(QDir::currentPath(), label->font(), list->Width()));
+    EXPECT_EQ(combo->Items()->StringList(), QStringList({"/ SYSTEM", mount.toUpper() + " "}));
+    EXPECT_EQ(combo->Drive(), "/");
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->Drive(), mount);
+    EXPECT_EQ(list->Directory(), mount);
+    EXPECT_EQ(label->Caption(), FileNames::MinimizeName(mount, label->font(), list->Width()));
+    EXPECT_TRUE(zkvtest::TakeErrors().isEmpty());
+
+    form.reset();
+    Drives::SetBackend({});
+    QDir::setCurrent(start);
 }
 
 #include "demo_test.moc"
