@@ -320,6 +320,9 @@ TEST_F(DirList, HostileNamesAreListedHarmlesslyAndCanBeEntered)
         list->OpenDirectory("..");
     }
     EXPECT_EQ(changes, 2 * names.size());
+    // Qt's own removal cannot name a folder that is not UTF-8.
+    for (const QByteArray& name : names)
+        ::rmdir((c + "/" + name).constData());
 }
 
 TEST_F(DirList, AMountThatDoesNotAnswerTimesOutAndChangesNothing)
