@@ -78,7 +78,12 @@ QImage WithTransparentBottomLeft(const QImage& image)
 
 QPixmap TPicture::TransparentPixmap() const
 {
-    return QPixmap::fromImage(WithTransparentBottomLeft(m_image));
+    // Lists draw the same picture on every row: key it out once per image.
+    if (m_transparent.isNull() != m_image.isNull() || m_transparentKey != m_image.cacheKey()) {
+        m_transparent = QPixmap::fromImage(WithTransparentBottomLeft(m_image));
+        m_transparentKey = m_image.cacheKey();
+    }
+    return m_transparent;
 }
 
 void TPicture::Assign(const TPicture& other)

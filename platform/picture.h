@@ -40,6 +40,8 @@ private:
     QByteArray m_data;
     QString m_resource;
     QImage m_image;
+    mutable QPixmap m_transparent;
+    mutable qint64 m_transparentKey = 0;
 };
 
 // The image with every pixel of the bottom-left pixel's colour made transparent.
