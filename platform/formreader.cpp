@@ -1,5 +1,6 @@
 #include "formreader.h"
 
+#include "collection.h"
 #include "colors.h"
 #include "component.h"
 #include "form.h"
@@ -13,6 +14,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -884,6 +886,26 @@ private:
     {
         if (!collection)
             Fail(p.at, QStringLiteral("property '%1' holds no collection").arg(Quoted(p.name)));
+        // The owner hears of the items once, when all of them are read. A
+        // failed read still ends the batch, quietly: an error is on its way.
+        struct Batch {
+            TCollection* items;
+            ~Batch()
+            {
+                try {
+                    if (items)
+                        items->EndUpdate();
+                } catch (...) {
+                }
+            }
+            void End()
+            {
+                if (TCollection* open = std::exchange(items, nullptr))
+                    open->EndUpdate();
+            }
+        } batch{qobject_cast<TCollection*>(collection)};
+        if (batch.items)
+            batch.items->BeginUpdate();
         QMetaObject::invokeMethod(collection, "Clear", Qt::DirectConnection);
         for (const std::vector<Property>& item : p.value.collection) {
             QObject* created = nullptr;
@@ -894,6 +916,7 @@ private:
             for (const Property& itemProperty : item)
                 Assign(created, itemProperty);
         }
+        batch.End();
     }
 
     // Handlers are what the program's form classes declare, between the form's
