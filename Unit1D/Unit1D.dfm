@@ -119,6 +119,46 @@ object Form1: TForm1
           Color = clWindow
           TabOrder = 4
         end
+        object ZKVBandBox1: TZKVBandBox
+          Left = 8
+          Top = 140
+          Width = 145
+          Height = 23
+          Images = ImageList1
+          BBItems = <
+            item
+              Caption = 'Bla, Bla'
+              ImageIndex = 15
+            end
+            item
+              Caption = 'Demo'
+              ImageIndex = 26
+            end
+            item
+              Caption = 'Brrrrrrrrrr'
+              ImageIndex = 12
+            end
+            item
+              Caption = 'XDAREHJAGh'
+              ImageIndex = 30
+            end
+            item
+              Caption = 'Ewewhjjdkjdsd'
+              ImageIndex = 2
+            end
+            item
+              Caption = 'Pebble'
+              ImageIndex = 19
+            end
+            item
+              ImageIndex = 29
+            end
+            item
+              Caption = 'Only Text'
+            end>
+          Color = clWindow
+          TabOrder = 5
+        end
         object ZKVDirListBox1: TZKVDirListBox
           Left = 8
           Top = 140
@@ -205,6 +245,48 @@ object Form1: TForm1
           Value = 2872755
           Color = clWindow
           TabOrder = 4
+        end
+        object ZKVBandBox2: TZKVBandBox
+          Left = 12
+          Top = 140
+          Width = 145
+          Height = 23
+          Flat = False
+          ColorBand = clAqua
+          Images = ImageList1
+          BBItems = <
+            item
+              Caption = 'Bla, Bla'
+              ImageIndex = 15
+            end
+            item
+              Caption = 'Demo'
+              ImageIndex = 26
+            end
+            item
+              Caption = 'Brrrrrrrrrr'
+              ImageIndex = 12
+            end
+            item
+              Caption = 'XDAREHJAGh'
+              ImageIndex = 30
+            end
+            item
+              Caption = 'Ewewhjjdkjdsd'
+              ImageIndex = 2
+            end
+            item
+              Caption = 'Pebble'
+              ImageIndex = 19
+            end
+            item
+              ImageIndex = 29
+            end
+            item
+              Caption = 'Only Text'
+            end>
+          Color = clWindow
+          TabOrder = 5
         end
         object ZKVDirListBox2: TZKVDirListBox
           Left = 12

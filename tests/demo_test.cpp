@@ -7,6 +7,7 @@
 #include "label.h"
 #include "testing.h"
 #include "unit1d.h"
+#include "zkvbandbox.h"
 #include "zkvdirlistbox.h"
 #include "zkvdrivecombobox.h"
 
@@ -227,6 +228,53 @@ TEST_F(Demo, FolderListsOfTheFirstPageLieOverTheBandBoxes)
         EXPECT_EQ(list->Directory(), QDir::currentPath());
     }
     EXPECT_FALSE(form->findChild<TZKVDirListBox*>("ZKVDirListBox2")->Flat());
+}
+
+// Both band boxes hold the same eight items on the demo's images; the second
+// has the raised frame and an aqua band. Each lies under its group's folder
+// list, which was created after it.
+TEST_F(Demo, BandBoxesOfTheFirstPage)
+{
+    struct Case {
+        const char* name;
+        const char* group;
+        const char* folders;
+        int left;
+        bool flat;
+        TColor band;
+    };
+    const Case cases[] = {
+        {"ZKVBandBox1", "ZKVGroupBox1", "ZKVDirListBox1", 8, true, 4227327},
+        {"ZKVBandBox2", "ZKVGroupBox2", "ZKVDirListBox2", 12, false, clAqua},
+    };
+    const QStringList captions = {"Bla, Bla", "Demo", "Brrrrrrrrrr", "XDAREHJAGh", "Ewewhjjdkjdsd",
+                                  "Pebble",   "",     "Only Text"};
+    const QList<int> imageIndexes = {15, 26, 12, 30, 2, 19, 29, -1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = form->findChild<TZKVBandBox*>(QLatin1String(c.name));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->parentWidget(), Find(c.group));
+        EXPECT_EQ(QRect(box->Left(), box->Top(), box->Width(), box->Height()),
+                  QRect(c.left, 140, 145, 23));
+        EXPECT_EQ(box->Flat(), c.flat);
+        EXPECT_EQ(box->ColorBand(), c.band);
+        EXPECT_EQ(box->ColorSelectBand(), clWindow);
+        EXPECT_EQ(box->Color(), clWindow);
+        EXPECT_EQ(box->TabOrder(), 5);
+        EXPECT_EQ(box->Images(), form->findChild<QObject*>(QStringLiteral("ImageList1")));
+        ASSERT_EQ(box->BBItems()->Count(), 8);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(box->BBItems()->Items(i)->Caption(), captions[i]);
+            EXPECT_EQ(box->BBItems()->Items(i)->ImageIndex(), imageIndexes[i]);
+            EXPECT_EQ(box->BBItems()->Items(i)->HotImageIndex(), -1);
+        }
+        box->HandleNeeded();
+        EXPECT_EQ(box->Items()->StringList(), captions);
+        EXPECT_EQ(box->ItemIndex(), 0);
+        const QObjectList siblings = box->parent()->children();
+        EXPECT_LT(siblings.indexOf(box), siblings.indexOf(Find(c.folders))) << "under the list";
+    }
 }
 
 // The drive page on a machine of two drives, the second a temporary folder:
