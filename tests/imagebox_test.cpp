@@ -491,6 +491,31 @@ TEST_F(ImageBox, ImageListChangesRefitTheItemsAndRebuildTheStrings)
     zkvtest::Grab(box);
 }
 
+// A new font refits the items and makes the window again: the strings come
+// back from the items and the stored index is selected again.
+TEST_F(ImageBox, FontChangeRefitsTheItemsAndSelectsAgain)
+{
+    FillBoth();
+    box->SetImages(images.get());
+    struct Case {
+        int size;
+        int itemHeight;
+    };
+    const Case cases[] = {
+        {20, TextHeight(QFont(box->font().family(), 20)) + 2},
+        {6, 17}, // never lower than the images
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        log.clear();
+        box->Font()->SetSize(c.size);
+        EXPECT_EQ(box->ItemHeight(), c.itemHeight);
+        ExpectInStep(box);
+        EXPECT_EQ(box->ItemIndex(), 5);
+        EXPECT_EQ(log, QStringList({"Box OnChange 5"}));
+    }
+}
+
 // Items and images as a description gives them: the strings come with the
 // window, the stored index is applied then.
 TEST(ImageBoxDescription, ItemsImagesAndIndexFromTheDescription)
