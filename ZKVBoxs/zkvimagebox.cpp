@@ -124,12 +124,13 @@ void TZKVImageBox::CopyIBItems(int FromIndex, int ToIndex, TZKVImageBox* Dest)
     if (!Dest)
         return;
     if (ToIndex >= FromIndex) {
-        // The copy stops at the first index without an item, which a copy
-        // into the box itself never reaches: every copy adds one more item.
+        // The copy stops at the first index without an item. A copy into the
+        // box itself counts only the items there at the start: its own copies
+        // would otherwise keep each next index alive, up to any ToIndex.
         const int count = m_ibItems->Count();
         if (FromIndex < 0)
             IndexError(FromIndex);
-        if (ToIndex >= count && !(Dest == this && FromIndex < count))
+        if (ToIndex >= count)
             IndexError(qMax(FromIndex, count));
     }
     Dest->EnsureWindow();

@@ -199,9 +199,6 @@ TEST_F(ImageBox, OperationsOnTheDemosExamples)
         {"CopyIBItems of nothing", [](TZKVImageBox* b) { b->CopyIBItems(0, -1, b); }, seven, 5, 5},
         {"CopyIBItems 2..4 into the box itself", [](TZKVImageBox* b) { b->CopyIBItems(2, 4, b); },
          seven + QStringList{"A2", "A3", "A4"}, 5, 5},
-        // Each copy adds the item that the next index then finds.
-        {"CopyIBItems 5..9 into the box itself", [](TZKVImageBox* b) { b->CopyIBItems(5, 9, b); },
-         seven + QStringList{"A5", "A6", "A5", "A6", "A5"}, 5, 5},
         {"AssignIBItems from the box itself",
          [](TZKVImageBox* b) { b->AssignIBItems(b); },
          {},
@@ -379,6 +376,11 @@ TEST_F(ImageBox, IndexErrorsChangeNothing)
          outOfBounds.arg(-2)},
         {"CopyIBItems into itself from past the last",
          [](auto* b, auto*) { b->CopyIBItems(7, 8, b); }, outOfBounds.arg(7)},
+        // Its own copies do not lengthen the range: any ToIndex would be reached.
+        {"CopyIBItems into itself past the last", [](auto* b, auto*) { b->CopyIBItems(5, 9, b); },
+         outOfBounds.arg(7)},
+        {"CopyIBItems into itself up to the largest index",
+         [](auto* b, auto*) { b->CopyIBItems(0, 2147483647, b); }, outOfBounds.arg(7)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
