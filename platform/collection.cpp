@@ -27,8 +27,12 @@ void TCollectionItem::SetCollection(TCollection* collection) {
 }
 
 int TCollectionItem::Index() const {
-    return m_collection ? int(m_collection->m_items.indexOf(const_cast<TCollectionItem*>(this)))
-                        : -1;
+    if (!m_collection)
+        return -1;
+    const QList<TCollectionItem*>& items = m_collection->m_items;
+    if (m_indexHint < 0 || m_indexHint >= items.size() || items.at(m_indexHint) != this)
+        m_indexHint = int(items.indexOf(const_cast<TCollectionItem*>(this)));
+    return m_indexHint;
 }
 
 void TCollectionItem::SetIndex(int value) {
@@ -50,8 +54,14 @@ TCollection::TCollection(QObject* owner, ItemFactory itemClass)
 TCollection::~TCollection() {
     // Update is no longer the subclass's; nobody is told about the last deletions.
     m_updateCount = 1;
+    DeleteAll();
+}
+
+void TCollection::DeleteAll() {
+    // From the front: each item is then the first one that its collection and
+    // its QObject parent search for, so that emptying stays linear.
     while (!m_items.isEmpty())
-        delete m_items.last();
+        delete m_items.first();
 }
 
 TCollectionItem* TCollection::Items(int index) const {
@@ -80,8 +90,7 @@ void TCollection::Clear() {
     if (m_items.isEmpty())
         return;
     BeginUpdate();
-    while (!m_items.isEmpty())
-        delete m_items.last();
+    DeleteAll();
     EndUpdate();
 }
 
@@ -100,13 +109,14 @@ void TCollection::Update(TCollectionItem*) {}
 
 void TCollection::InsertItem(TCollectionItem* item, int index) {
     m_items.insert(index, item);
+    item->m_indexHint = index;
     item->m_collection = this;
     item->setParent(this);
     Changed(nullptr);
 }
 
 void TCollection::RemoveItem(TCollectionItem* item) {
-    m_items.removeOne(item);
+    m_items.removeAt(item->Index());
     item->m_collection = nullptr;
     item->setParent(nullptr);
     Changed(nullptr);
@@ -115,7 +125,12 @@ void TCollection::RemoveItem(TCollectionItem* item) {
 void TCollection::MoveItem(TCollectionItem* item, int index) {
     if (index < 0 || index >= Count())
         IndexError(index);
-    m_items.move(m_items.indexOf(item), index);
+    // Out and in again rather than a rotation: both ends of a QList take an
+    // item without moving the others, so that appending and then moving to the
+    // front stays cheap.
+    m_items.removeAt(item->Index());
+    m_items.insert(index, item);
+    item->m_indexHint = index;
     Changed(nullptr);
 }
 

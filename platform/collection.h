@@ -36,6 +36,10 @@ protected:
 private:
     friend class TCollection;
     TCollection* m_collection = nullptr;
+    // Where the item was last seen in its collection. Most questions come
+    // right after the item was placed; one that others have moved since is
+    // searched again.
+    mutable int m_indexHint = -1;
 };
 
 class TCollection : public QObject {
@@ -79,6 +83,7 @@ private:
     void RemoveItem(TCollectionItem* item);
     void MoveItem(TCollectionItem* item, int index);
     void Changed(TCollectionItem* item);
+    void DeleteAll();
 
     ItemFactory m_itemClass;
     QList<TCollectionItem*> m_items;

@@ -1,6 +1,7 @@
 #include "customlistbox.h"
 
 #include "canvas.h"
+#include "dragging.h"
 #include "exceptions.h"
 
 #include <QAbstractItemDelegate>
@@ -54,7 +55,17 @@ public:
             InsertError();
         m_box->insertItem(index, s);
     }
-    void Delete(int index) override { delete m_box->takeItem(RowIndex(index)); }
+    void Delete(int index) override
+    {
+        const int row = RowIndex(index);
+        // The native list box is left without a selection when its selected
+        // row goes; Qt would select the next row.
+        if (!m_box->MultiSelect() && row == m_box->currentRow()) {
+            m_box->selectionModel()->clearCurrentIndex();
+            m_box->clearSelection();
+        }
+        delete m_box->takeItem(row);
+    }
     void Clear() override { m_box->clear(); }
     // The row at `index`, or EListError.
     QListWidgetItem* Row(int index) const { return m_box->item(RowIndex(index)); }
@@ -400,14 +411,25 @@ void TCustomListBox::PaintRow(QPainter& painter, int index, const QStyleOptionVi
     if (m_style == lbStandard) {
         painter.fillRect(option.rect, painter.brush());
         DrawRowText(painter, index, option.rect);
-    } else {
-        m_canvas = &painter;
-        DrawItem(index, option.rect, state);
-        m_canvas = nullptr;
+        painter.restore();
+        if (focused)
+            DrawFocusRect(painter, option.rect);
+        return;
     }
+    m_canvas = &painter;
+    CNDrawItem(index, option.rect, state);
+    m_canvas = nullptr;
     painter.restore();
-    if (focused)
-        DrawFocusRect(painter, option.rect);
+}
+
+void TCustomListBox::CNDrawItem(int index, QRect rect, TOwnerDrawState state)
+{
+    QPainter& painter = *m_canvas;
+    painter.save();
+    DrawItem(index, rect, state);
+    painter.restore();
+    if (state & Vcl::odFocused)
+        DrawFocusRect(painter, rect);
 }
 
 QSize TCustomListBox::RowSize(int index)
@@ -430,6 +452,14 @@ void TCustomListBox::mousePressEvent(QMouseEvent* event)
     m_pressedOnRow =
         event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
     QListWidget::mousePressEvent(event);
+}
+
+void TCustomListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag from this list has the mouse: the selection stays on the pressed row.
+    if (Dragging::IsSource(this))
+        return;
+    QListWidget::mouseMoveEvent(event);
 }
 
 void TCustomListBox::mouseReleaseEvent(QMouseEvent* event)

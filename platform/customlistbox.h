@@ -94,9 +94,14 @@ protected:
     // The height of a row of an lbOwnerDrawVariable list box; `height` comes in
     // as ItemHeight.
     virtual void MeasureItem(int index, int& height);
+    // The draw request of an owner-drawn row, with the canvas prepared: DrawItem,
+    // then the focus rectangle of the focused row, both on `rect`. A descendant
+    // that keeps part of the row to itself moves the rectangle and calls this.
+    virtual void CNDrawItem(int index, QRect rect, TOwnerDrawState state);
 
     void CMFontChanged() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -503,6 +503,29 @@ TEST_F(ListMemo, ItemsAreTheRows)
     EXPECT_EQ(list->Count(), 0);
 }
 
+// The selection stays on its row while other rows come and go; the native
+// list box is left without one when that row goes (Qt would pick the next).
+TEST_F(ListMemo, DeletingTheSelectedRowLeavesNoSelection)
+{
+    struct Case {
+        const char* name;
+        int deleted;
+        int selectedAfter;
+    } const cases[] = {
+        {"a row before the selected one", 1, 3},
+        {"a row after it", 6, 4},
+        {"the selected row", 4, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->Items()->SetStrings(Numbered(10, QStringLiteral("Row ")));
+        list->SetItemIndex(4);
+        list->Items()->Delete(c.deleted);
+        EXPECT_EQ(list->ItemIndex(), c.selectedAfter);
+        EXPECT_EQ(list->currentRow(), c.selectedAfter);
+    }
+}
+
 TEST_F(ListMemo, LinesFollowTheDocument)
 {
     struct Case {
