@@ -695,6 +695,148 @@ object Form1: TForm1
         Height = 13
         Caption = 'ZKVFindComboBox ( Complete function )'
       end
+      object ZKVLabel11: TZKVLabel
+        Left = 16
+        Top = 80
+        Width = 73
+        Height = 13
+        Caption = 'ZKVImageBox1'
+      end
+      object ZKVLabel12: TZKVLabel
+        Left = 96
+        Top = 80
+        Width = 3
+        Height = 13
+        Caption = ' '
+      end
+      object SpeedButton9: TSpeedButton
+        Left = 168
+        Top = 100
+        Width = 99
+        Height = 22
+        Caption = 'AddIBItem'
+        Hint = 'AddIBItem(''New Item'',17,41,12)'
+        OnClick = SpeedButton9Click
+      end
+      object SpeedButton10: TSpeedButton
+        Left = 168
+        Top = 126
+        Width = 99
+        Height = 22
+        Caption = 'InsertIBItem'
+        Hint = 'InsertIBItem(2,''Insert Item'',14,13,25)'
+        OnClick = SpeedButton10Click
+      end
+      object SpeedButton11: TSpeedButton
+        Left = 168
+        Top = 152
+        Width = 99
+        Height = 22
+        Caption = 'DeleteIBItem'
+        Hint = 'DeleteIBItem(3)'
+        OnClick = SpeedButton11Click
+      end
+      object SpeedButton12: TSpeedButton
+        Left = 168
+        Top = 178
+        Width = 99
+        Height = 22
+        Caption = 'MoveIBItem'
+        Hint = 'MoveIBItem(3,1)'
+        OnClick = SpeedButton12Click
+      end
+      object SpeedButton13: TSpeedButton
+        Left = 168
+        Top = 204
+        Width = 99
+        Height = 22
+        Caption = 'ModifyIBItem'
+        Hint = 'ModifyIBItem(4,''Change Item'',30,14,2)'
+        OnClick = SpeedButton13Click
+      end
+      object SpeedButton14: TSpeedButton
+        Left = 168
+        Top = 230
+        Width = 99
+        Height = 22
+        Caption = 'ClearIBItems'
+        OnClick = SpeedButton14Click
+      end
+      object SpeedButton15: TSpeedButton
+        Left = 168
+        Top = 256
+        Width = 99
+        Height = 22
+        Caption = 'CopyIBItems'
+        Hint = 'CopyIBItems(0,ZKVImageBox1.IBItems.Count-1,ZKVImageBox2)'
+        OnClick = SpeedButton15Click
+      end
+      object SpeedButton16: TSpeedButton
+        Left = 340
+        Top = 284
+        Width = 157
+        Height = 22
+        Caption = 'Export IBItems in ILItems'
+        NumGlyphs = 2
+        Glyph.Resource = 'glyph_export_down'
+        Margin = 5
+        OnClick = SpeedButton16Click
+      end
+      object ZKVLabel13: TZKVLabel
+        Left = 276
+        Top = 80
+        Width = 73
+        Height = 13
+        Caption = 'ZKVImageBox2'
+      end
+      object SpeedButton17: TSpeedButton
+        Left = 432
+        Top = 100
+        Width = 99
+        Height = 22
+        Caption = 'AssignIBItems'
+        Hint = 'AssignIBItems(ZKVImageBox1)'
+        OnClick = SpeedButton17Click
+      end
+      object ZKVLabel14: TZKVLabel
+        Left = 276
+        Top = 16
+        Width = 63
+        Height = 13
+        Caption = 'ZKVBandBox'
+      end
+      object ZKVLabel15: TZKVLabel
+        Left = 432
+        Top = 16
+        Width = 60
+        Height = 13
+        Caption = 'BBItemIndex'
+      end
+      object ZKVLabel16: TZKVLabel
+        Left = 172
+        Top = 300
+        Width = 56
+        Height = 13
+        Caption = 'IBItemIndex'
+      end
+      object ZKVLabel17: TZKVLabel
+        Left = 340
+        Top = 148
+        Width = 65
+        Height = 13
+        Caption = 'ZKVImageList'
+      end
+      object SpeedButton18: TSpeedButton
+        Left = 340
+        Top = 312
+        Width = 157
+        Height = 22
+        Caption = 'Export ILItems in IBItems'
+        NumGlyphs = 2
+        Glyph.Resource = 'glyph_export_up'
+        Margin = 5
+        OnClick = SpeedButton18Click
+      end
       object ZKVFindComboBox1: TZKVFindComboBox
         Left = 16
         Top = 36
@@ -713,9 +855,500 @@ object Form1: TForm1
         MinLengthComplete = 0
         TabOrder = 0
       end
+      object ZKVImageBox1: TZKVImageBox
+        Left = 16
+        Top = 100
+        Width = 145
+        Height = 21
+        Images = ImageList1
+        HotOverlay = True
+        Color = clWindow
+        TabOrder = 1
+        OnClick = ZKVImageBox1Click
+        IBItems = <
+          item
+            Caption = 'dsadas'
+            ImageIndex = 2
+            HotImageIndex = 0
+          end
+          item
+            Caption = 'sadasdsad'
+            ImageIndex = 18
+            HotImageIndex = 24
+            Left = 10
+          end
+          item
+            Caption = 'sadsadas'
+            ImageIndex = 23
+            HotImageIndex = 42
+            Left = 20
+          end
+          item
+            Caption = 'sadasdasd'
+            ImageIndex = 16
+            HotImageIndex = 46
+            Left = 30
+          end
+          item
+            Caption = 'sadasdsd'
+            ImageIndex = 30
+            HotImageIndex = 20
+          end
+          item
+            Caption = 'sadasd'
+            ImageIndex = 19
+            HotImageIndex = 24
+          end
+          item
+            Caption = 'asdasdasd'
+            ImageIndex = 13
+            HotImageIndex = 36
+          end>
+      end
+      object ZKVImageBox2: TZKVImageBox
+        Left = 276
+        Top = 100
+        Width = 145
+        Height = 21
+        Images = ImageList1
+        HotOverlay = True
+        Color = clWindow
+        TabOrder = 2
+        IBItems = <
+          item
+            Caption = 'erttrtrttgfdfg'
+            ImageIndex = 16
+            HotImageIndex = 26
+          end
+          item
+            Caption = 'fdgsdfgfdgfdg'
+            ImageIndex = 8
+            HotImageIndex = 22
+          end>
+      end
+      object ZKVImageList1: TZKVImageList
+        Left = 340
+        Top = 168
+        Width = 157
+        Height = 105
+        Images = ImageList1
+        HotOverlay = True
+        Color = clWindow
+        TabOrder = 3
+      end
+      object ZKVBandBox3: TZKVBandBox
+        Left = 276
+        Top = 36
+        Width = 145
+        Height = 21
+        Images = ImageList1
+        HotOverlay = True
+        Color = clWindow
+        TabOrder = 4
+        BBItems = <
+          item
+            Caption = 'dsfdsff'
+            ImageIndex = 2
+            HotImageIndex = 3
+          end
+          item
+            Caption = 'dfgdfgdfg'
+            ImageIndex = 5
+            HotImageIndex = 43
+          end
+          item
+            Caption = 'fdghtryuyu'
+            ImageIndex = 12
+            HotImageIndex = 44
+          end
+          item
+            Caption = 'tryreughfgh'
+            ImageIndex = 24
+            HotImageIndex = 47
+          end
+          item
+            Caption = 'ertyrtyuqtret'
+            ImageIndex = 13
+            HotImageIndex = 41
+          end
+          item
+            Caption = 'ghdghgfh'
+            ImageIndex = 16
+            HotImageIndex = 39
+          end
+          item
+            Caption = 'fgdhdfghghtry'
+            ImageIndex = 15
+            HotImageIndex = 28
+          end
+          item
+            Caption = 'ghdfhgfhtry'
+            ImageIndex = 4
+            HotImageIndex = 27
+          end>
+      end
+      object ZKVSpinEdit4: TZKVSpinEdit
+        Left = 432
+        Top = 36
+        Width = 53
+        Height = 21
+        MaxValue = 8
+        MinValue = -1
+        Value = 0
+        Color = clWindow
+        TabOrder = 5
+        OnChange = ZKVSpinEdit4Change
+      end
+      object ZKVSpinEdit5: TZKVSpinEdit
+        Left = 172
+        Top = 316
+        Width = 53
+        Height = 21
+        MaxValue = 100
+        MinValue = -1
+        Value = 0
+        Color = clWindow
+        TabOrder = 6
+        OnChange = ZKVSpinEdit5Change
+      end
+      object ZKVRadioGroup4: TZKVRadioGroup
+        Left = 8
+        Top = 284
+        Width = 133
+        Height = 53
+        Caption = 'HotOverlay'
+        Columns = 2
+        ItemIndex = 0
+        Items.Strings = (
+          'True'
+          'False')
+        CaptionColor = clBtnFace
+        Color = clBtnFace
+        TabOrder = 7
+        OnClick = ZKVRadioGroup4Click
+      end
     end
     object TabSheet8: TTabSheet
       Caption = 'ListBoxs'
+      object SpeedButton19: TSpeedButton
+        Left = 172
+        Top = 28
+        Width = 99
+        Height = 22
+        Caption = 'AddILItem'
+        Hint = 'AddILItem(''New Item'',23,14,8)'
+        OnClick = SpeedButton19Click
+      end
+      object SpeedButton20: TSpeedButton
+        Left = 172
+        Top = 54
+        Width = 99
+        Height = 22
+        Caption = 'InsertILItem'
+        Hint = 'InsertILItem(3,''Insert Item'',4,5,12)'
+        OnClick = SpeedButton20Click
+      end
+      object SpeedButton21: TSpeedButton
+        Left = 172
+        Top = 79
+        Width = 99
+        Height = 22
+        Caption = 'DeleteILItem'
+        Hint = 'DeleteILItem(4)'
+        OnClick = SpeedButton21Click
+      end
+      object SpeedButton22: TSpeedButton
+        Left = 172
+        Top = 105
+        Width = 99
+        Height = 22
+        Caption = 'MoveILItem'
+        Hint = 'MoveILItem(3,1)'
+        OnClick = SpeedButton22Click
+      end
+      object SpeedButton23: TSpeedButton
+        Left = 172
+        Top = 130
+        Width = 99
+        Height = 22
+        Caption = 'ModifyILItem'
+        Hint = 'ModifyILItem(1,''Change Item'',3,1,2)'
+        OnClick = SpeedButton23Click
+      end
+      object SpeedButton24: TSpeedButton
+        Left = 172
+        Top = 156
+        Width = 99
+        Height = 22
+        Caption = 'ClearILItems'
+        OnClick = SpeedButton24Click
+      end
+      object SpeedButton25: TSpeedButton
+        Left = 440
+        Top = 28
+        Width = 99
+        Height = 22
+        Caption = 'AddBLItem'
+        Hint = 'AddBLItem(''New Item'',2,6)'
+        OnClick = SpeedButton25Click
+      end
+      object SpeedButton26: TSpeedButton
+        Left = 440
+        Top = 54
+        Width = 99
+        Height = 22
+        Caption = 'InsertBLItem'
+        Hint = 'InsertBLItem(3,''Insert Item'',30,15)'
+        OnClick = SpeedButton26Click
+      end
+      object SpeedButton27: TSpeedButton
+        Left = 440
+        Top = 79
+        Width = 99
+        Height = 22
+        Caption = 'DeleteBLItem'
+        Hint = 'DeleteBLItem(5)'
+        OnClick = SpeedButton27Click
+      end
+      object SpeedButton28: TSpeedButton
+        Left = 440
+        Top = 105
+        Width = 99
+        Height = 22
+        Caption = 'MoveBLItem'
+        Hint = 'MoveBLItem(3,0)'
+        OnClick = SpeedButton28Click
+      end
+      object SpeedButton29: TSpeedButton
+        Left = 440
+        Top = 130
+        Width = 99
+        Height = 22
+        Caption = 'ModifyBLItem'
+        Hint = 'ModifyBLItem(2,''Change Item'',2,13)'
+        OnClick = SpeedButton29Click
+      end
+      object SpeedButton30: TSpeedButton
+        Left = 440
+        Top = 156
+        Width = 99
+        Height = 22
+        Caption = 'ClearBLItems'
+        OnClick = SpeedButton30Click
+      end
+      object ZKVLabel18: TZKVLabel
+        Left = 8
+        Top = 8
+        Width = 65
+        Height = 13
+        Caption = 'ZKVImageList'
+      end
+      object ZKVLabel19: TZKVLabel
+        Left = 276
+        Top = 8
+        Width = 61
+        Height = 13
+        Caption = 'ZKVBandList'
+      end
+      object ZKVLabel20: TZKVLabel
+        Left = 86
+        Top = 8
+        Width = 3
+        Height = 13
+        Caption = ' '
+      end
+      object ZKVLabel21: TZKVLabel
+        Left = 328
+        Top = 248
+        Width = 113
+        Height = 13
+        Caption = 'ZKVBandList.ColorBand'
+      end
+      object ZKVLabel22: TZKVLabel
+        Left = 328
+        Top = 280
+        Width = 143
+        Height = 13
+        Caption = 'ZKVBandList.ColorSelectBand'
+      end
+      object ZKVImageList2: TZKVImageList
+        Left = 8
+        Top = 28
+        Width = 157
+        Height = 205
+        Images = ImageList1
+        HotOverlay = True
+        Color = clWindow
+        TabOrder = 0
+        OnClick = ZKVImageList2Click
+        OnDragDrop = ZKVImageList2DragDrop
+        OnDragOver = ZKVImageList2DragOver
+        ILItems = <
+          item
+            Caption = 'sadasdda'
+            ImageIndex = 12
+            HotImageIndex = 5
+          end
+          item
+            Caption = 'sadasdrewrw'
+            ImageIndex = 2
+            HotImageIndex = 15
+            Left = 10
+          end
+          item
+            Caption = 'asdasdasd'
+            ImageIndex = 14
+            HotImageIndex = 18
+            Left = 20
+          end
+          item
+            Caption = 'aswwere'
+            ImageIndex = 22
+            HotImageIndex = 25
+            Left = 30
+          end
+          item
+            Caption = 'rtygvbngh'
+            ImageIndex = 0
+            HotImageIndex = 5
+          end
+          item
+            Caption = 'dsfDferwe'
+            ImageIndex = 8
+            HotImageIndex = 6
+            Left = 35
+          end
+          item
+            Caption = 'ewrdsfsgdfg'
+            ImageIndex = 11
+            HotImageIndex = 9
+          end
+          item
+            Caption = 'kjhlndsfgdag'
+            ImageIndex = 9
+            HotImageIndex = 10
+          end
+          item
+            Caption = 'fdgsrygbvnbvn'
+            ImageIndex = 30
+            HotImageIndex = 23
+          end>
+      end
+      object ZKVBandList1: TZKVBandList
+        Left = 276
+        Top = 28
+        Width = 157
+        Height = 205
+        ColorBand = clLime
+        ColorSelectBand = 4227327
+        Images = ImageList1
+        HotOverlay = True
+        Color = clWindow
+        TabOrder = 1
+        OnDragDrop = ZKVBandList1DragDrop
+        OnDragOver = ZKVBandList1DragOver
+        BLItems = <
+          item
+            Caption = 'fdgdfgrt'
+            ImageIndex = 4
+            HotImageIndex = 12
+          end
+          item
+            Caption = 'fdgsfgsdhh'
+            ImageIndex = 18
+            HotImageIndex = 19
+          end
+          item
+            Caption = 'gfhgfhfgh'
+            ImageIndex = 11
+            HotImageIndex = 12
+          end
+          item
+            Caption = 'gfhfdghfghfghfgh'
+            ImageIndex = 12
+            HotImageIndex = 30
+          end
+          item
+            Caption = 'tyrtyghdfhfhdfgh'
+            ImageIndex = 18
+            HotImageIndex = 14
+          end
+          item
+            Caption = 'gfdhfdghtyerty'
+            ImageIndex = 3
+            HotImageIndex = 13
+          end
+          item
+            Caption = 'gfhfdghdfghfg'
+            ImageIndex = 13
+            HotImageIndex = 24
+          end
+          item
+            Caption = 'fghdfdffgh'
+            ImageIndex = 23
+            HotImageIndex = 30
+          end>
+      end
+      object ZKVCheckBox4: TZKVCheckBox
+        Left = 8
+        Top = 244
+        Width = 85
+        Height = 17
+        Caption = 'HotOverlay'
+        Checked = True
+        State = cbChecked
+        TabOrder = 2
+        OnClick = ZKVCheckBox4Click
+      end
+      object ZKVColorComboBox5: TZKVColorComboBox
+        Left = 276
+        Top = 244
+        Width = 45
+        Height = 21
+        Value = clLime
+        ShowNames = False
+        BoxWidth = 20
+        ColorDlgOptions = [cdFullOpen]
+        Color = clWindow
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        ParentFont = False
+        TabOrder = 3
+        OnClick = ZKVColorComboBox5Click
+      end
+      object ZKVColorComboBox6: TZKVColorComboBox
+        Left = 276
+        Top = 276
+        Width = 45
+        Height = 21
+        Value = 4227327
+        ShowNames = False
+        BoxWidth = 20
+        ColorDlgOptions = [cdFullOpen]
+        Color = clWindow
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        ParentFont = False
+        ParentShowHint = False
+        ShowHint = True
+        TabOrder = 4
+        OnClick = ZKVColorComboBox6Click
+      end
+      object ZKVCheckBox5: TZKVCheckBox
+        Left = 8
+        Top = 272
+        Width = 193
+        Height = 17
+        Caption = 'Drag and Drop ILItem and IBItem'
+        TabOrder = 5
+        OnClick = ZKVCheckBox5Click
+      end
     end
     object TabSheet9: TTabSheet
       Caption = 'Check and RadioButton'

@@ -1,7 +1,15 @@
 #include "unit1d.h"
 
+#include "exceptions.h"
 #include "formatsettings.h"
 #include "formreader.h"
+#include "label.h"
+#include "zkvbandbox.h"
+#include "zkvbandlist.h"
+#include "zkvcheckbox.h"
+#include "zkvimagebox.h"
+#include "zkvimagelist.h"
+#include "zkvspinedit.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -24,6 +32,15 @@ TForm1::TForm1(const QString& description, QWidget* parent)
     : TForm(parent)
 {
     ReadForm(this, description);
+}
+
+template <class T> T* TForm1::Find(const char* name) const
+{
+    T* found = findChild<T*>(QLatin1String(name));
+    // Only a description without this component gets here: say which.
+    if (!found)
+        throw EInvalidOperation(QStringLiteral("The form has no %1").arg(QLatin1String(name)));
+    return found;
 }
 
 int TForm1::ItemIndexOf(const char* component) const
@@ -125,4 +142,231 @@ void TForm1::Label11Click(QObject*)
 void TForm1::Label12Click(QObject*)
 {
     OpenLink(QStringLiteral("Label12"), QStringLiteral("mailto:"));
+}
+
+// ---------------------------------------------------------------------------
+// "ComboBoxs"
+
+void TForm1::SpeedButton9Click(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox1")->AddIBItem(QStringLiteral("New Item"), 17, 41, 12);
+}
+
+void TForm1::SpeedButton10Click(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox1")->InsertIBItem(2, QStringLiteral("Insert Item"), 14, 13, 25);
+}
+
+void TForm1::SpeedButton11Click(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox1")->DeleteIBItem(3);
+}
+
+void TForm1::SpeedButton12Click(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox1")->MoveIBItem(3, 1);
+}
+
+void TForm1::SpeedButton13Click(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox1")->ModifyIBItem(4, QStringLiteral("Change Item"), 30, 14, 2);
+}
+
+void TForm1::SpeedButton14Click(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox1")->ClearIBItems();
+}
+
+void TForm1::SpeedButton15Click(QObject*)
+{
+    auto* box = Find<TZKVImageBox>("ZKVImageBox1");
+    box->CopyIBItems(0, box->IBItems()->Count() - 1, Find<TZKVImageBox>("ZKVImageBox2"));
+}
+
+void TForm1::SpeedButton17Click(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox2")->AssignIBItems(Find<TZKVImageBox>("ZKVImageBox1"));
+}
+
+void TForm1::SpeedButton16Click(QObject*)
+{
+    const auto* box = Find<TZKVImageBox>("ZKVImageBox1");
+    auto* list = Find<TZKVImageList>("ZKVImageList1");
+    list->ClearILItems();
+    const int count = box->IBItems()->Count();
+    for (int i = 0; i < count; ++i) {
+        const TIBItem* item = box->IBItems()->Items(i);
+        list->AddILItem(item->Caption(), item->HotImageIndex(), item->ImageIndex(), item->Left());
+    }
+}
+
+void TForm1::SpeedButton18Click(QObject*)
+{
+    const auto* list = Find<TZKVImageList>("ZKVImageList1");
+    auto* box = Find<TZKVImageBox>("ZKVImageBox1");
+    for (int i = 0; i < list->ILItems()->Count(); ++i) {
+        const TILItem* item = list->ILItems()->Items(i);
+        box->AddIBItem(item->Caption(), item->HotImageIndex(), item->ImageIndex(), item->Left());
+    }
+}
+
+void TForm1::ZKVImageBox1Click(QObject*)
+{
+    const auto* box = Find<TZKVImageBox>("ZKVImageBox1");
+    Find<TCustomLabel>("ZKVLabel12")
+        ->SetCaption(QStringLiteral("Item [%1] Text= %2").arg(box->IBItemIndex()).arg(box->Text()));
+}
+
+void TForm1::ZKVSpinEdit4Change(QObject*)
+{
+    Find<TZKVBandBox>("ZKVBandBox3")->SetBBItemIndex(Find<TZKVSpinEdit>("ZKVSpinEdit4")->Value());
+}
+
+void TForm1::ZKVSpinEdit5Change(QObject*)
+{
+    Find<TZKVImageBox>("ZKVImageBox1")->SetIBItemIndex(Find<TZKVSpinEdit>("ZKVSpinEdit5")->Value());
+}
+
+void TForm1::ZKVRadioGroup4Click(QObject*)
+{
+    const int index = ItemIndexOf("ZKVRadioGroup4");
+    if (index != 0 && index != 1)
+        return;
+    const bool hot = index == 0;
+    Find<TZKVImageBox>("ZKVImageBox1")->SetHotOverlay(hot);
+    Find<TZKVImageBox>("ZKVImageBox2")->SetHotOverlay(hot);
+    Find<TZKVBandBox>("ZKVBandBox3")->SetHotOverlay(hot);
+}
+
+// ---------------------------------------------------------------------------
+// "ListBoxs"
+
+void TForm1::SpeedButton19Click(QObject*)
+{
+    Find<TZKVImageList>("ZKVImageList2")->AddILItem(QStringLiteral("New Item"), 23, 14, 8);
+}
+
+void TForm1::SpeedButton20Click(QObject*)
+{
+    Find<TZKVImageList>("ZKVImageList2")->InsertILItem(3, QStringLiteral("Insert Item"), 4, 5, 12);
+}
+
+void TForm1::SpeedButton21Click(QObject*)
+{
+    Find<TZKVImageList>("ZKVImageList2")->DeleteILItem(4);
+}
+
+void TForm1::SpeedButton22Click(QObject*)
+{
+    Find<TZKVImageList>("ZKVImageList2")->MoveILItem(3, 1);
+}
+
+void TForm1::SpeedButton23Click(QObject*)
+{
+    Find<TZKVImageList>("ZKVImageList2")->ModifyILItem(1, QStringLiteral("Change Item"), 3, 1, 2);
+}
+
+void TForm1::SpeedButton24Click(QObject*)
+{
+    Find<TZKVImageList>("ZKVImageList2")->ClearILItems();
+}
+
+void TForm1::SpeedButton25Click(QObject*)
+{
+    Find<TZKVBandList>("ZKVBandList1")->AddBLItem(QStringLiteral("New Item"), 2, 6);
+}
+
+void TForm1::SpeedButton26Click(QObject*)
+{
+    Find<TZKVBandList>("ZKVBandList1")->InsertBLItem(3, QStringLiteral("Insert Item"), 30, 15);
+}
+
+void TForm1::SpeedButton27Click(QObject*)
+{
+    Find<TZKVBandList>("ZKVBandList1")->DeleteBLItem(5);
+}
+
+void TForm1::SpeedButton28Click(QObject*)
+{
+    Find<TZKVBandList>("ZKVBandList1")->MoveBLItem(3, 0);
+}
+
+void TForm1::SpeedButton29Click(QObject*)
+{
+    Find<TZKVBandList>("ZKVBandList1")->ModifyBLItem(2, QStringLiteral("Change Item"), 2, 13);
+}
+
+void TForm1::SpeedButton30Click(QObject*)
+{
+    Find<TZKVBandList>("ZKVBandList1")->ClearBLItems();
+}
+
+void TForm1::ZKVImageList2Click(QObject*)
+{
+    const auto* list = Find<TZKVImageList>("ZKVImageList2");
+    Find<TCustomLabel>("ZKVLabel20")
+        ->SetCaption(QStringLiteral("Item [%1] Text= %2").arg(list->ItemIndex()).arg(list->Text()));
+}
+
+void TForm1::ZKVCheckBox4Click(QObject*)
+{
+    const bool hot = Find<TZKVCheckBox>("ZKVCheckBox4")->GetChecked();
+    Find<TZKVImageList>("ZKVImageList2")->SetHotOverlay(hot);
+    Find<TZKVBandList>("ZKVBandList1")->SetHotOverlay(hot);
+}
+
+void TForm1::ZKVCheckBox5Click(QObject*)
+{
+    const auto mode =
+        Find<TZKVCheckBox>("ZKVCheckBox5")->GetChecked() ? Vcl::dmAutomatic : Vcl::dmManual;
+    Find<TZKVImageList>("ZKVImageList2")->SetDragMode(mode);
+    Find<TZKVBandList>("ZKVBandList1")->SetDragMode(mode);
+}
+
+void TForm1::ZKVColorComboBox5Click(QObject*)
+{
+    CopyColour("ZKVColorComboBox5", "ZKVBandList1", "ColorBand");
+}
+
+void TForm1::ZKVColorComboBox6Click(QObject*)
+{
+    CopyColour("ZKVColorComboBox6", "ZKVBandList1", "ColorSelectBand");
+}
+
+// The drop moves the source's selected item to the row under the pointer in
+// the list dropped on, and keeps it selected there.
+template <class List, class Move>
+static void MoveDropped(QObject* sender, QObject* source, int x, int y, Move move)
+{
+    auto* target = qobject_cast<List*>(sender);
+    auto* from = qobject_cast<List*>(source);
+    if (!target || !from)
+        return;
+    const int row = target->ItemAtPos(QPoint(x, y), true);
+    if (row < 0)
+        return;
+    (from->*move)(from->ItemIndex(), row);
+    from->SetItemIndex(row);
+}
+
+void TForm1::ZKVImageList2DragOver(QObject*, QObject* Source, int, int, Vcl::TDragState,
+                                   bool& Accept)
+{
+    Accept = qobject_cast<TZKVImageList*>(Source) != nullptr;
+}
+
+void TForm1::ZKVImageList2DragDrop(QObject* Sender, QObject* Source, int X, int Y)
+{
+    MoveDropped<TZKVImageList>(Sender, Source, X, Y, &TZKVImageList::MoveILItem);
+}
+
+void TForm1::ZKVBandList1DragOver(QObject*, QObject* Source, int, int, Vcl::TDragState,
+                                  bool& Accept)
+{
+    Accept = qobject_cast<TZKVBandList*>(Source) != nullptr;
+}
+
+void TForm1::ZKVBandList1DragDrop(QObject* Sender, QObject* Source, int X, int Y)
+{
+    MoveDropped<TZKVBandList>(Sender, Source, X, Y, &TZKVBandList::MoveBLItem);
 }

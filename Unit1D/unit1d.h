@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form.h"
+#include "vcl.h"
 
 #include <QString>
 #include <initializer_list>
@@ -35,6 +36,54 @@ public slots:
     void ZKVColorListBox1Click(QObject* Sender);
     void ZKVColorComboBox4Click(QObject* Sender);
 
+    // "ComboBoxs": each speed button makes the one call its hint shows.
+    void SpeedButton9Click(QObject* Sender);
+    void SpeedButton10Click(QObject* Sender);
+    void SpeedButton11Click(QObject* Sender);
+    void SpeedButton12Click(QObject* Sender);
+    void SpeedButton13Click(QObject* Sender);
+    void SpeedButton14Click(QObject* Sender);
+    void SpeedButton15Click(QObject* Sender);
+    void SpeedButton17Click(QObject* Sender);
+    // "ComboBoxs": the export buttons copy the items of one control into the
+    // other; into the image list box after emptying it, into the image box
+    // after what it has.
+    void SpeedButton16Click(QObject* Sender);
+    void SpeedButton18Click(QObject* Sender);
+    // "ComboBoxs": the report of the first image box, and the options.
+    void ZKVImageBox1Click(QObject* Sender);
+    void ZKVSpinEdit4Change(QObject* Sender);
+    void ZKVSpinEdit5Change(QObject* Sender);
+    void ZKVRadioGroup4Click(QObject* Sender);
+
+    // "ListBoxs": each speed button makes the one call its hint shows.
+    void SpeedButton19Click(QObject* Sender);
+    void SpeedButton20Click(QObject* Sender);
+    void SpeedButton21Click(QObject* Sender);
+    void SpeedButton22Click(QObject* Sender);
+    void SpeedButton23Click(QObject* Sender);
+    void SpeedButton24Click(QObject* Sender);
+    void SpeedButton25Click(QObject* Sender);
+    void SpeedButton26Click(QObject* Sender);
+    void SpeedButton27Click(QObject* Sender);
+    void SpeedButton28Click(QObject* Sender);
+    void SpeedButton29Click(QObject* Sender);
+    void SpeedButton30Click(QObject* Sender);
+    // "ListBoxs": the report of the image list box, and the options.
+    void ZKVImageList2Click(QObject* Sender);
+    void ZKVCheckBox4Click(QObject* Sender);
+    void ZKVCheckBox5Click(QObject* Sender);
+    void ZKVColorComboBox5Click(QObject* Sender);
+    void ZKVColorComboBox6Click(QObject* Sender);
+    // "ListBoxs": an item dragged inside its list moves to the row it is
+    // dropped on; a list of the other kind refuses it.
+    void ZKVImageList2DragOver(QObject* Sender, QObject* Source, int X, int Y,
+                               Vcl::TDragState State, bool& Accept);
+    void ZKVImageList2DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void ZKVBandList1DragOver(QObject* Sender, QObject* Source, int X, int Y, Vcl::TDragState State,
+                              bool& Accept);
+    void ZKVBandList1DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+
     // The About page's links: open the address, then mark the link visited.
     void Label11Click(QObject* Sender);
     void Label12Click(QObject* Sender);
@@ -46,6 +95,8 @@ private:
     void SetByIndex(const char* target, const char* property, int index,
                     std::initializer_list<const char*> values);
     int ItemIndexOf(const char* component) const;
+    // The form's component of that name and class (the description made it).
+    template <class T> T* Find(const char* name) const;
     // Copies the Value of a colour picker into a colour property of another component.
     void CopyColour(const char* picker, const char* target, const char* property);
 };
