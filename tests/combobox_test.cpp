@@ -536,7 +536,8 @@ TEST(ComboBoxItems, AreTheVisibleRows)
     EXPECT_EQ(box.ItemIndex(), -1) << "deleting the selected row selects nothing";
     EXPECT_EQ(rows(), (QStringList{"B", "d"}));
     EXPECT_THROW(items->Delete(2), EListError);
-    EXPECT_THROW(items->Insert(3, QStringLiteral("x")), EOutOfResources) << "Unable to insert a line";
+    EXPECT_THROW(items->Insert(3, QStringLiteral("x")), EOutOfResources)
+        << "Unable to insert a line";
 
     items->Clear();
     EXPECT_EQ(box.count(), 0);
