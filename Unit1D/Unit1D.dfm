@@ -685,6 +685,270 @@ object Form1: TForm1
     end
     object TabSheet6: TTabSheet
       Caption = 'ImageCheckLists'
+      object SpeedButton1: TSpeedButton
+        Left = 168
+        Top = 44
+        Width = 99
+        Height = 25
+        Caption = 'AddCLItem'
+        Hint = 'AddCLItem(''New Item'',2,17,cbUnchecked)'
+        NumGlyphs = 2
+        OnClick = SpeedButton1Click
+      end
+      object SpeedButton2: TSpeedButton
+        Left = 168
+        Top = 71
+        Width = 99
+        Height = 22
+        Caption = 'InsertCLItem'
+        Hint = 'InsertCLItem(3,''Insert Item'',12,3,cbGrayed)'
+        NumGlyphs = 2
+        OnClick = SpeedButton2Click
+      end
+      object SpeedButton3: TSpeedButton
+        Left = 168
+        Top = 98
+        Width = 99
+        Height = 22
+        Caption = 'DeleteCLItem'
+        Hint = 'DeleteCLItem(5)'
+        NumGlyphs = 2
+        OnClick = SpeedButton3Click
+      end
+      object SpeedButton4: TSpeedButton
+        Left = 168
+        Top = 125
+        Width = 99
+        Height = 22
+        Caption = 'MoveCLItem'
+        Hint = 'MoveCLItem(3,2)'
+        OnClick = SpeedButton4Click
+      end
+      object SpeedButton5: TSpeedButton
+        Left = 168
+        Top = 178
+        Width = 99
+        Height = 22
+        Caption = 'ClearCLItems'
+        OnClick = SpeedButton5Click
+      end
+      object SpeedButton6: TSpeedButton
+        Left = 168
+        Top = 205
+        Width = 99
+        Height = 22
+        Caption = 'CopyCLItems'
+        Hint = 'CopyCLItems(0,4,ZKVImageCheckList2)'
+        OnClick = SpeedButton6Click
+      end
+      object SpeedButton7: TSpeedButton
+        Left = 436
+        Top = 44
+        Width = 99
+        Height = 22
+        Caption = 'AssignCLItems'
+        Hint = 'AssignCLItems(ZKVImageCheckList1)'
+        OnClick = SpeedButton7Click
+      end
+      object SpeedButton8: TSpeedButton
+        Left = 168
+        Top = 151
+        Width = 99
+        Height = 22
+        Caption = 'ModifyCLItem'
+        Hint = 'ModifyCLItem(6,''Change Item'',1,0,cbChecked)'
+        OnClick = SpeedButton8Click
+      end
+      object ZKVLabel8: TZKVLabel
+        Left = 8
+        Top = 24
+        Width = 102
+        Height = 13
+        Caption = 'ZKVImageCheckList1'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        ParentFont = False
+      end
+      object ZKVLabel9: TZKVLabel
+        Left = 276
+        Top = 24
+        Width = 102
+        Height = 13
+        Caption = 'ZKVImageCheckList2'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -11
+        Font.Name = 'MS Sans Serif'
+        Font.Style = []
+        ParentFont = False
+      end
+      object Label5: TLabel
+        Left = 124
+        Top = 24
+        Width = 3
+        Height = 13
+        Caption = ' '
+      end
+      object ZKVImageCheckList1: TZKVImageCheckList
+        Left = 8
+        Top = 44
+        Width = 153
+        Height = 197
+        Images = ImageList1
+        HotChecked = True
+        AllowGrayed = True
+        ColorFrame = 16744576
+        Color = clWindow
+        TabOrder = 0
+        OnClickCheck = ZKVImageCheckList1ClickCheck
+        OnDragDrop = ZKVImageCheckList1DragDrop
+        OnDragOver = ZKVImageCheckList1DragOver
+        CLItems = <
+          item
+            Caption = 'fdfsdfsdfds'
+            ImageIndex = 2
+            HotImageIndex = 13
+            State = cbChecked
+          end
+          item
+            Caption = 'sdfasdfsdf'
+            ImageIndex = 25
+            HotImageIndex = 8
+            State = cbUnchecked
+          end
+          item
+            Caption = 'dsfsdfsdf'
+            ImageIndex = 18
+            HotImageIndex = 6
+            State = cbChecked
+          end
+          item
+            Caption = 'dfsdfsdfsdf'
+            ImageIndex = 15
+            HotImageIndex = 18
+            State = cbUnchecked
+          end
+          item
+            Caption = 'fsdafsdf'
+            ImageIndex = 12
+            HotImageIndex = 11
+            State = cbChecked
+          end
+          item
+            Caption = 'dfdsfsdfsdf'
+            ImageIndex = 30
+            HotImageIndex = 5
+            State = cbUnchecked
+          end
+          item
+            Caption = 'sdfsdfsdf'
+            ImageIndex = 23
+            HotImageIndex = 5
+            State = cbChecked
+          end
+          item
+            Caption = 'dfsdfsdf'
+            ImageIndex = 21
+            HotImageIndex = 14
+            State = cbChecked
+          end
+          item
+            Caption = 'dsfsdfsdf'
+            ImageIndex = 24
+            HotImageIndex = 22
+            State = cbUnchecked
+          end
+          item
+            Caption = 'dsfsdf'
+            ImageIndex = 19
+            HotImageIndex = 17
+            State = cbUnchecked
+          end>
+      end
+      object ZKVCheckBox1: TZKVCheckBox
+        Left = 8
+        Top = 252
+        Width = 317
+        Height = 17
+        Caption = 'HotChecked ( Different Glyph in state Checked / UnCheckd )'
+        ColorFrame = 55552
+        Checked = True
+        State = cbChecked
+        TabOrder = 1
+        OnClick = ZKVCheckBox1Click
+      end
+      object ZKVCheckBox2: TZKVCheckBox
+        Left = 8
+        Top = 276
+        Width = 97
+        Height = 17
+        Caption = 'FlatBox'
+        ColorFrame = 4227327
+        Checked = True
+        State = cbChecked
+        TabOrder = 2
+        OnClick = ZKVCheckBox2Click
+      end
+      object ZKVCheckBox3: TZKVCheckBox
+        Left = 8
+        Top = 300
+        Width = 189
+        Height = 17
+        Caption = 'ZKVImageCheckList1.CLState [1]'
+        ColorFrame = clBlue
+        TabOrder = 3
+        OnClick = ZKVCheckBox3Click
+      end
+      object ZKVImageCheckList2: TZKVImageCheckList
+        Left = 276
+        Top = 44
+        Width = 153
+        Height = 197
+        Images = ImageList1
+        HotChecked = True
+        AllowGrayed = True
+        Color = clWindow
+        TabOrder = 4
+        OnDragDrop = ZKVImageCheckList1DragDrop
+        OnDragOver = ZKVImageCheckList1DragOver
+        CLItems = <
+          item
+            Caption = 'dsfds'
+            ImageIndex = 11
+            HotImageIndex = 14
+            State = cbUnchecked
+          end
+          item
+            Caption = 'dsfdsf'
+            ImageIndex = 13
+            HotImageIndex = 8
+            State = cbGrayed
+          end
+          item
+            Caption = 'sadasd'
+            ImageIndex = 16
+            HotImageIndex = 4
+            State = cbUnchecked
+          end
+          item
+            Caption = 'sdasdsa'
+            ImageIndex = 23
+            HotImageIndex = 5
+            State = cbGrayed
+          end>
+      end
+      object ZKVCheckBox9: TZKVCheckBox
+        Left = 8
+        Top = 324
+        Width = 161
+        Height = 17
+        Caption = 'Drag and Drop CLItem'
+        TabOrder = 5
+        OnClick = ZKVCheckBox9Click
+      end
     end
     object TabSheet7: TTabSheet
       Caption = 'ComboBoxs'

@@ -8,6 +8,7 @@
 #include "zkvbandlist.h"
 #include "zkvcheckbox.h"
 #include "zkvimagebox.h"
+#include "zkvimagechecklist.h"
 #include "zkvimagelist.h"
 #include "zkvspinedit.h"
 
@@ -369,4 +370,100 @@ void TForm1::ZKVBandList1DragOver(QObject*, QObject* Source, int, int, Vcl::TDra
 void TForm1::ZKVBandList1DragDrop(QObject* Sender, QObject* Source, int X, int Y)
 {
     MoveDropped<TZKVBandList>(Sender, Source, X, Y, &TZKVBandList::MoveBLItem);
+}
+
+// ---------------------------------------------------------------------------
+// "ImageCheckLists"
+
+void TForm1::SpeedButton1Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")
+        ->AddCLItem(QStringLiteral("New Item"), 2, 17, Vcl::cbUnchecked);
+}
+
+void TForm1::SpeedButton2Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")
+        ->InsertCLItem(3, QStringLiteral("Insert Item"), 12, 3, Vcl::cbGrayed);
+}
+
+void TForm1::SpeedButton3Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")->DeleteCLItem(5);
+}
+
+void TForm1::SpeedButton4Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")->MoveCLItem(3, 2);
+}
+
+void TForm1::SpeedButton5Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")->ClearCLItems();
+}
+
+void TForm1::SpeedButton6Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")
+        ->CopyCLItems(0, 4, Find<TZKVImageCheckList>("ZKVImageCheckList2"));
+}
+
+void TForm1::SpeedButton7Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList2")
+        ->AssignCLItems(Find<TZKVImageCheckList>("ZKVImageCheckList1"));
+}
+
+void TForm1::SpeedButton8Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")
+        ->ModifyCLItem(6, QStringLiteral("Change Item"), 1, 0, Vcl::cbChecked);
+}
+
+void TForm1::ZKVCheckBox1Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")
+        ->SetHotChecked(Find<TZKVCheckBox>("ZKVCheckBox1")->GetChecked());
+}
+
+void TForm1::ZKVCheckBox2Click(QObject*)
+{
+    const bool flat = Find<TZKVCheckBox>("ZKVCheckBox2")->GetChecked();
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")->SetFlatBox(flat);
+    Find<TZKVImageCheckList>("ZKVImageCheckList2")->SetFlatBox(flat);
+}
+
+void TForm1::ZKVCheckBox3Click(QObject*)
+{
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")
+        ->SetCLState(1, Find<TZKVCheckBox>("ZKVCheckBox3")->State());
+}
+
+void TForm1::ZKVCheckBox9Click(QObject*)
+{
+    const auto mode =
+        Find<TZKVCheckBox>("ZKVCheckBox9")->GetChecked() ? Vcl::dmAutomatic : Vcl::dmManual;
+    Find<TZKVImageCheckList>("ZKVImageCheckList2")->SetDragMode(mode);
+    Find<TZKVImageCheckList>("ZKVImageCheckList1")->SetDragMode(mode);
+}
+
+void TForm1::ZKVImageCheckList1ClickCheck(QObject*)
+{
+    auto* list = Find<TZKVImageCheckList>("ZKVImageCheckList1");
+    const int index = list->ItemIndex();
+    // Grayed counts as not checked.
+    const QString report = list->CLChecked(index) ? QStringLiteral("Checked Item[%1]")
+                                                  : QStringLiteral("UnChecked Item[%1]");
+    Find<TLabel>("Label5")->SetCaption(report.arg(index));
+}
+
+void TForm1::ZKVImageCheckList1DragOver(QObject*, QObject* Source, int, int, Vcl::TDragState,
+                                        bool& Accept)
+{
+    Accept = qobject_cast<TZKVImageCheckList*>(Source) != nullptr;
+}
+
+void TForm1::ZKVImageCheckList1DragDrop(QObject* Sender, QObject* Source, int X, int Y)
+{
+    MoveDropped<TZKVImageCheckList>(Sender, Source, X, Y, &TZKVImageCheckList::MoveCLItem);
 }

@@ -36,6 +36,27 @@ public slots:
     void ZKVColorListBox1Click(QObject* Sender);
     void ZKVColorComboBox4Click(QObject* Sender);
 
+    // "ImageCheckLists": each speed button makes the one call its hint shows.
+    void SpeedButton1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void SpeedButton3Click(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void SpeedButton5Click(QObject* Sender);
+    void SpeedButton6Click(QObject* Sender);
+    void SpeedButton7Click(QObject* Sender);
+    void SpeedButton8Click(QObject* Sender);
+    // "ImageCheckLists": the options, the report of a toggled check, and
+    // items dragged inside a list; the two lists take each other's drops,
+    // which move the item inside the list it came from.
+    void ZKVCheckBox1Click(QObject* Sender);
+    void ZKVCheckBox2Click(QObject* Sender);
+    void ZKVCheckBox3Click(QObject* Sender);
+    void ZKVCheckBox9Click(QObject* Sender);
+    void ZKVImageCheckList1ClickCheck(QObject* Sender);
+    void ZKVImageCheckList1DragOver(QObject* Sender, QObject* Source, int X, int Y,
+                                    Vcl::TDragState State, bool& Accept);
+    void ZKVImageCheckList1DragDrop(QObject* Sender, QObject* Source, int X, int Y);
+
     // "ComboBoxs": each speed button makes the one call its hint shows.
     void SpeedButton9Click(QObject* Sender);
     void SpeedButton10Click(QObject* Sender);

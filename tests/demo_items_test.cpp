@@ -9,6 +9,7 @@
 #include "zkvcheckbox.h"
 #include "zkvcolorcombobox.h"
 #include "zkvimagebox.h"
+#include "zkvimagechecklist.h"
 #include "zkvimagelist.h"
 #include "zkvradiogroup.h"
 #include "zkvspinedit.h"
@@ -379,6 +380,135 @@ TEST_F(DemoItems, DragAndDropMovesInsideAListAndIsRefusedBetweenTheTwoKinds)
     EXPECT_EQ(shape, Qt::ForbiddenCursor);
     EXPECT_EQ(images->Items()->StringList(), expected);
     EXPECT_EQ(bands->Items()->StringList(), bandsBefore);
+    EXPECT_TRUE(zkvtest::TakeErrors().isEmpty());
+}
+
+struct CheckFields {
+    QString caption;
+    int hot;
+    int image;
+    Vcl::TCheckBoxState state;
+    bool operator==(const CheckFields& o) const
+    {
+        return caption == o.caption && hot == o.hot && image == o.image && state == o.state;
+    }
+};
+
+void PrintTo(const CheckFields& f, std::ostream* os)
+{
+    *os << '(' << f.caption.toStdString() << ',' << f.hot << ',' << f.image << ',' << f.state
+        << ')';
+}
+
+QList<CheckFields> CheckFieldsOf(const TZKVImageCheckList* list)
+{
+    QList<CheckFields> out;
+    for (int i = 0; i < list->CLItems()->Count(); ++i) {
+        const TCLItem* item = list->CLItems()->Items(i);
+        out.append({item->Caption(), item->HotImageIndex(), item->ImageIndex(), item->State()});
+    }
+    return out;
+}
+
+TEST_F(DemoItems, CheckListButtonsMakeTheCallsTheirHintsShow)
+{
+    ShowPage("TabSheet6");
+    auto* first = Find<TZKVImageCheckList>("ZKVImageCheckList1");
+    auto* second = Find<TZKVImageCheckList>("ZKVImageCheckList2");
+    ASSERT_EQ(first->CLItems()->Count(), 10);
+    ASSERT_EQ(second->CLItems()->Count(), 4);
+    EXPECT_EQ(CheckFieldsOf(second).at(1), (CheckFields{"dsfdsf", 8, 13, Vcl::cbGrayed}));
+
+    using L = QList<CheckFields>;
+    struct Case {
+        const char* button;
+        const char* hint;
+        std::function<void(L& first, L& second)> expected;
+    } const cases[] = {
+        {"SpeedButton1", "AddCLItem('New Item',2,17,cbUnchecked)",
+         [](L& f, L&) {
+             f << CheckFields{"New Item", 2, 17, Vcl::cbUnchecked};
+         }},
+        {"SpeedButton2", "InsertCLItem(3,'Insert Item',12,3,cbGrayed)",
+         [](L& f, L&) {
+             f.insert(3, {"Insert Item", 12, 3, Vcl::cbGrayed});
+         }},
+        {"SpeedButton3", "DeleteCLItem(5)", [](L& f, L&) { f.removeAt(5); }},
+        {"SpeedButton4", "MoveCLItem(3,2)", [](L& f, L&) { f.move(3, 2); }},
+        {"SpeedButton8", "ModifyCLItem(6,'Change Item',1,0,cbChecked)",
+         [](L& f, L&) {
+             f[6] = {"Change Item", 1, 0, Vcl::cbChecked};
+         }},
+        {"SpeedButton6", "CopyCLItems(0,4,ZKVImageCheckList2)",
+         [](L& f, L& s) { s += f.mid(0, 5); }},
+        {"SpeedButton7", "AssignCLItems(ZKVImageCheckList1)", [](L& f, L& s) { s = f; }},
+        {"SpeedButton5", nullptr, [](L& f, L&) { f.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        L expectedFirst = CheckFieldsOf(first);
+        L expectedSecond = CheckFieldsOf(second);
+        c.expected(expectedFirst, expectedSecond);
+        EXPECT_EQ(Hint(c.button), c.hint ? QString(c.hint) : QString());
+        Press(c.button);
+        EXPECT_EQ(CheckFieldsOf(first), expectedFirst);
+        EXPECT_EQ(CheckFieldsOf(second), expectedSecond);
+    }
+    EXPECT_TRUE(zkvtest::TakeErrors().isEmpty());
+    // The list is empty now: the delete button reports and the page goes on.
+    Press("SpeedButton3");
+    EXPECT_EQ(zkvtest::TakeErrors(), QStringList("List index out of bounds (5)"));
+}
+
+TEST_F(DemoItems, ToggledChecksAreReportedButWrittenStatesAreNot)
+{
+    ShowPage("TabSheet6");
+    auto* list = Find<TZKVImageCheckList>("ZKVImageCheckList1");
+    QObject* report = Find<QObject>("Label5");
+    EXPECT_EQ(report->property("Caption").toString(), " ");
+    // Item 1 is unchecked; grayed is allowed, so a press in the check column
+    // makes it grayed, the next one checked.
+    const QPoint column(list->ItemRect(1).left() + 5, list->ItemRect(1).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, column);
+    EXPECT_EQ(report->property("Caption").toString(), "UnChecked Item[1]");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, column);
+    EXPECT_EQ(report->property("Caption").toString(), "Checked Item[1]");
+
+    // The check box writes its own state into item 1, without a report.
+    auto* box = Find<TZKVCheckBox>("ZKVCheckBox3");
+    box->SetChecked(true);
+    EXPECT_EQ(list->CLState(1), Vcl::cbChecked);
+    box->SetChecked(false);
+    EXPECT_EQ(list->CLState(1), Vcl::cbUnchecked);
+    EXPECT_EQ(report->property("Caption").toString(), "Checked Item[1]");
+
+    Find<TZKVCheckBox>("ZKVCheckBox1")->SetChecked(false);
+    EXPECT_FALSE(list->HotChecked());
+    Find<TZKVCheckBox>("ZKVCheckBox2")->SetChecked(false);
+    EXPECT_FALSE(list->FlatBox());
+    EXPECT_FALSE(Find<TZKVImageCheckList>("ZKVImageCheckList2")->FlatBox());
+}
+
+TEST_F(DemoItems, CheckListsTakeEachOthersDropsAndMoveInsideTheSource)
+{
+    ShowPage("TabSheet6");
+    auto* first = Find<TZKVImageCheckList>("ZKVImageCheckList1");
+    auto* second = Find<TZKVImageCheckList>("ZKVImageCheckList2");
+    Find<TZKVCheckBox>("ZKVCheckBox9")->SetChecked(true);
+    EXPECT_EQ(first->DragMode(), Vcl::dmAutomatic);
+    EXPECT_EQ(second->DragMode(), Vcl::dmAutomatic);
+
+    // Dragged from row 6 of the first list onto row 2 of the second: the
+    // item moves to index 2 of the first list.
+    QStringList expected = first->Items()->StringList();
+    expected.move(6, 2);
+    const QStringList secondBefore = second->Items()->StringList();
+    const QPoint caption(first->ItemRect(6).right() - 10, first->ItemRect(6).center().y());
+    DragRow(first->viewport(), caption, second->viewport(),
+            QPoint(second->ItemRect(2).right() - 10, second->ItemRect(2).center().y()));
+    EXPECT_EQ(first->Items()->StringList(), expected);
+    EXPECT_EQ(first->ItemIndex(), 2);
+    EXPECT_EQ(second->Items()->StringList(), secondBefore);
     EXPECT_TRUE(zkvtest::TakeErrors().isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "zkvbandbox.h"
 #include "zkvbandlist.h"
 #include "zkvimagebox.h"
+#include "zkvimagechecklist.h"
 #include "zkvimagelist.h"
 
 #include <QAbstractButton>
@@ -109,6 +110,10 @@ protected:
         }
         auto* bands = Find<TZKVBandList>("ZKVBandList1");
         check("ZKVBandList1", bands, bands->Items(), bands->BLItems());
+        for (const char* name : {"ZKVImageCheckList1", "ZKVImageCheckList2"}) {
+            auto* list = Find<TZKVImageCheckList>(name);
+            check(name, list, list->Items(), list->CLItems());
+        }
     }
 
     QString startFolder = QDir::currentPath();
@@ -127,6 +132,8 @@ TEST_F(Monkey, ItemButtonsInRandomOrderKeepItemsAndStringsInStep)
         QString name;
     };
     QList<Button> buttons;
+    for (int i = 1; i <= 8; ++i)
+        buttons.append({"TabSheet6", QStringLiteral("SpeedButton%1").arg(i)});
     for (int i = 9; i <= 18; ++i)
         buttons.append({"TabSheet7", QStringLiteral("SpeedButton%1").arg(i)});
     for (int i = 19; i <= 30; ++i)
