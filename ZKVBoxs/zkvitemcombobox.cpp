@@ -6,10 +6,9 @@
 #include <QPainter>
 
 TZKVItemComboBox::TZKVItemComboBox(QWidget* parent)
-    : TZKVCustomComboBox(parent)
+    : TZKVCustomComboBox(parent, scOwnerDrawFixed)
 {
     m_changeLink.SetOnChange([this](QObject*) { ImagesChanged(); });
-    SetStyles(scOwnerDrawFixed);
     UpdateItemHeight();
 }
 

@@ -13,11 +13,10 @@ constexpr int kColorRole = Qt::UserRole + 1;
 } // namespace
 
 TZKVColorComboBox::TZKVColorComboBox(QWidget* parent)
-    : TZKVCustomComboBox(parent)
+    : TZKVCustomComboBox(parent, scOwnerDrawFixed)
     , m_customColor(ColorEntries::kDefaultCustomColor)
     , m_colorDialog(new TColorDialog(this))
 {
-    SetStyles(scOwnerDrawFixed);
     FitItemHeight();
     m_colorDialog->setObjectName(QStringLiteral("ColorDialog"));
     m_colorDialog->SetOptions(m_colorDialog->Options() | TColorDialog::cdFullOpen);

@@ -15,6 +15,21 @@ namespace {
 
 // The classic vertical scroll bar at 96 dpi.
 constexpr int kScrollBarWidth = 16;
+
+TCustomComboBox::TComboBoxStyle NativeStyleOf(TZKVCustomComboBox::TStyles styles)
+{
+    switch (styles) {
+    case TZKVCustomComboBox::scDropDownList:
+        return TCustomComboBox::csDropDownList;
+    case TZKVCustomComboBox::scOwnerDrawFixed:
+        return TCustomComboBox::csOwnerDrawFixed;
+    case TZKVCustomComboBox::scOwnerDrawVariable:
+        return TCustomComboBox::csOwnerDrawVariable;
+    case TZKVCustomComboBox::scDropDown:
+    default:
+        return TCustomComboBox::csDropDown;
+    }
+}
 // Three one-pixel rings around the edit.
 constexpr int kFrameBand = 3;
 
@@ -93,7 +108,13 @@ bool HoldsFocus(const QWidget* box)
 } // namespace
 
 TZKVCustomComboBox::TZKVCustomComboBox(QWidget* parent)
-    : TCustomComboBox(parent)
+    : TZKVCustomComboBox(parent, scDropDown)
+{
+}
+
+TZKVCustomComboBox::TZKVCustomComboBox(QWidget* parent, TStyles styles)
+    : TCustomComboBox(parent, NativeStyleOf(styles))
+    , m_styles(IsEnumValue(styles) ? styles : scDropDown)
     , m_buttonWidth(kScrollBarWidth + 2)
 {
     setStyle(FlatComboStyle::Instance());
@@ -137,20 +158,7 @@ void TZKVCustomComboBox::SetStyles(TStyles value)
     if (value == m_styles)
         return;
     m_styles = value;
-    switch (value) {
-    case scDropDown:
-        SetStyle(csDropDown);
-        break;
-    case scDropDownList:
-        SetStyle(csDropDownList);
-        break;
-    case scOwnerDrawFixed:
-        SetStyle(csOwnerDrawFixed);
-        break;
-    case scOwnerDrawVariable:
-        SetStyle(csOwnerDrawVariable);
-        break;
-    }
+    SetStyle(NativeStyleOf(value));
 }
 
 bool TZKVCustomComboBox::IsActive() const

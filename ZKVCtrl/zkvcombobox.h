@@ -18,6 +18,8 @@ public:
     Q_ENUM(TStyles)
 
     explicit TZKVCustomComboBox(QWidget* parent = nullptr);
+    // Starts in `styles`, without passing through the default drop-down box.
+    TZKVCustomComboBox(QWidget* parent, TStyles styles);
 
     bool Flat() const { return m_flat; }
     void SetFlat(bool value);

@@ -47,9 +47,8 @@ private:
 } // namespace
 
 TZKVDriveComboBox::TZKVDriveComboBox(QWidget* parent)
-    : TZKVCustomComboBox(parent)
+    : TZKVCustomComboBox(parent, scOwnerDrawFixed)
 {
-    SetStyles(scOwnerDrawFixed);
     m_floppyBitmap = LoadPicture("ZKVCFLOPPY");
     m_hardBitmap = LoadPicture("ZKVCHARD");
     m_networkBitmap = LoadPicture("ZKVCNETWORK");

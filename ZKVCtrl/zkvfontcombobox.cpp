@@ -202,10 +202,9 @@ void TZKVFontSizeBox::DropDown()
 // ---------------------------------------------------------------------------
 
 TZKVFontComboBox::TZKVFontComboBox(QWidget* parent)
-    : TZKVCustomComboBox(parent)
+    : TZKVCustomComboBox(parent, scOwnerDrawFixed)
     , m_trueTypeBitmap(kMarkSize, kMarkSize, QImage::Format_RGB32)
 {
-    SetStyles(scOwnerDrawFixed);
     FitItemHeight();
     m_trueTypeBitmap.fill(Qt::white);
     m_value = Font()->Name();

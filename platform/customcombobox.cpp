@@ -173,7 +173,13 @@ private:
 };
 
 TCustomComboBox::TCustomComboBox(QWidget* parent)
+    : TCustomComboBox(parent, csDropDown)
+{
+}
+
+TCustomComboBox::TCustomComboBox(QWidget* parent, TComboBoxStyle style)
     : TWidgetControl<QComboBox>(parent)
+    , m_style(IsEnumValue(style) ? style : csDropDown)
 {
     // Children are made once every member is there: adding one is an event.
     m_items = new ComboBoxItems(this);

@@ -58,6 +58,9 @@ public:
     using TOwnerDrawState = Vcl::TOwnerDrawState;
 
     explicit TCustomComboBox(QWidget* parent = nullptr);
+    // Starts in `style`: a box that is a list from the start never makes the
+    // edit field a drop-down box would have.
+    TCustomComboBox(QWidget* parent, TComboBoxStyle style);
     ~TCustomComboBox() override;
 
     TComboBoxStyle Style() const { return m_style; }

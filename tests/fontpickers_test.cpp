@@ -321,6 +321,8 @@ TEST_F(FontPickers, SymbolInListOnlyBeforeScalableFamilies)
 TEST_F(FontPickers, ClosedBoxTextGreysOutWhenDisabled)
 {
     combo->SetValue("Helvetica");
+    // A focused box shows its field highlighted: the colours here are the unfocused ones.
+    sizeBox->setFocus();
     struct Case {
         const char* name;
         bool enabled;
