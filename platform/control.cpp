@@ -723,6 +723,13 @@ bool TControl::HandleKeyEvent(QKeyEvent* event)
     if (m_forwardingKey)
         return true;
     const bool press = event->type() == QEvent::KeyPress;
+    // Ctrl+Tab turns the page wherever the focus is, before the control's own
+    // handlers see the key, unless the control types tabs.
+    if ((event->modifiers() & Qt::ControlModifier) &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !WantsTab()) {
+        event->ignore();
+        return false;
+    }
     QPointer<QObject> alive(Self());
     const quint16 originalKey = VirtualKeyOf(*event);
     quint16 key = originalKey;

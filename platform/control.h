@@ -193,6 +193,9 @@ public:
     // between here and the application's notify have no cleanups to run on
     // the way out. Without the pack's application object it goes on up.
     static void HandleEventError(std::exception_ptr error);
+    // Whether the control takes Tab itself (a memo with WantTabs, the page
+    // control its Ctrl+Tab); others leave Ctrl+Tab to the page control around them.
+    virtual bool WantsTab() const { return false; }
 
 protected:
     // A control with click events turns a left press and release over it into

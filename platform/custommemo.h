@@ -46,6 +46,7 @@ public:
     void SetWantReturns(bool value) { m_wantReturns = value; }
     // Without it Tab moves the focus on.
     bool WantTabs() const { return m_wantTabs; }
+    bool WantsTab() const override { return m_wantTabs; }
     void SetWantTabs(bool value);
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool value) { setReadOnly(value); }

@@ -137,6 +137,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl+Tab is the page control's own key.
+    bool WantsTab() const override { return true; }
 
 private:
     friend class TTabSheet;

@@ -1,6 +1,8 @@
 // Lists, collections, image lists, the status bar and the page control.
 #include "canvas.h"
 #include "collection.h"
+#include "customcombobox.h"
+#include "customlistbox.h"
 #include "exceptions.h"
 #include "form.h"
 #include "formreader.h"
@@ -840,6 +842,34 @@ TEST(TPageControl, KeysStepThroughThePages) {
         QTest::keyClick(pages.get(), c.key, c.modifiers);
         EXPECT_EQ(pages->ActivePageIndex(), c.to);
         EXPECT_EQ(changes, c.from == c.to ? 0 : 1);
+    }
+}
+
+// Ctrl+Tab turns the page from whatever control on it has the focus, before
+// the control's own keys: a list-only combo box would take it for a search.
+TEST(TPageControl, CtrlTabTurnsThePageFromAFocusedControl) {
+    auto pages = MakePages(QSize(400, 300), Numbered(3));
+    auto* list = new TCustomComboBox(pages->Pages(0), TCustomComboBox::csDropDownList);
+    list->Items()->SetText(QStringLiteral("a\nb"));
+    auto* rows = new TCustomListBox(pages->Pages(0));
+    rows->SetTop(40);
+    zkvtest::ShowAndWait(pages.get());
+    pages->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pages.get()));
+    struct Case {
+        const char* name;
+        QWidget* focus;
+        int to;
+    } const cases[] = {
+        {"a list-only combo box", list, 1},
+        {"a list box", rows, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pages->SetActivePageIndex(0);
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages->ActivePageIndex(), c.to);
     }
 }
 
