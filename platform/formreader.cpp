@@ -569,15 +569,16 @@ QString NameKey(const QString& name)
 
 class Builder {
 public:
-    explicit Builder(QObject* form)
+    Builder(QObject* form, const FormReadOptions& options)
         : m_form(form)
+        , m_options(options)
     {
     }
 
     void Build(const ObjectNode& root)
     {
         const QString formClass = QLatin1String(m_form->metaObject()->className());
-        if (root.className.compare(formClass, Qt::CaseInsensitive) != 0)
+        if (!m_options.anyFormClass && root.className.compare(formClass, Qt::CaseInsensitive) != 0)
             Fail(root.at,
                  QStringLiteral("the description is for class '%1', but the form is a '%2'")
                      .arg(root.className, formClass));
@@ -936,6 +937,8 @@ private:
     {
         if (p.value.kind != Value::Ident)
             WrongType(p, QStringLiteral("the name of a handler method"));
+        if (m_options.unboundHandlers)
+            return;
         const QMetaObject* meta = m_form->metaObject();
         const QByteArray wanted = p.value.text.toLatin1();
         bool named = false;
@@ -979,6 +982,7 @@ private:
     }
 
     QObject* m_form;
+    FormReadOptions m_options;
     QHash<QString, QPointer<QObject>> m_names;
     std::vector<SavedValue> m_saved;
     std::vector<QPointer<QObject>> m_created;
@@ -988,13 +992,13 @@ private:
 
 } // namespace
 
-void ReadForm(QObject* form, const QString& description)
+void ReadForm(QObject* form, const QString& description, const FormReadOptions& options)
 {
     const ObjectNode root = Parser(description).ParseRoot();
-    Builder(form).Build(root);
+    Builder(form, options).Build(root);
 }
 
-void ReadFormFile(QObject* form, const QString& path)
+void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& options)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -1007,5 +1011,5 @@ void ReadFormFile(QObject* form, const QString& path)
         throw EFormReadError(QStringLiteral("form description %1 is larger than %2 bytes")
                                  .arg(Quoted(path))
                                  .arg(kMaxFormFileSize));
-    ReadForm(form, QString::fromUtf8(bytes));
+    ReadForm(form, QString::fromUtf8(bytes), options);
 }

@@ -45,9 +45,18 @@
 // The largest form description file ReadFormFile reads.
 constexpr qint64 kMaxFormFileSize = 16 * 1024 * 1024;
 
+// How a description is read. A program reads its own forms with the defaults;
+// a viewer that shows a form without the program behind it accepts any form
+// class and leaves the handlers unbound (their values must still be names).
+struct FormReadOptions {
+    bool anyFormClass = false;
+    bool unboundHandlers = false;
+};
+
 // Reads `description` into `form`, whose class must be the one the root object
-// line names; the form takes the root object's name.
-void ReadForm(QObject* form, const QString& description);
+// line names (unless the options say otherwise); the form takes the root
+// object's name.
+void ReadForm(QObject* form, const QString& description, const FormReadOptions& options = {});
 // The same, from a compiled-in resource (":/...") or file; a file that cannot be
 // opened throws an EFormReadError without a position.
-void ReadFormFile(QObject* form, const QString& path);
+void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& options = {});

@@ -205,14 +205,15 @@ const BadCase kBad[] = {
     {"unknown sub-property", "object Form1: TReaderForm\n  Font.Weight = 3\nend\n", 2, 3,
      "unknown property 'Font.Weight'"},
     {"unknown handler",
-     "object Form1: TReaderForm\n  object P: TReaderProbe\n    OnClick = NoSuchHandler\n  end\nend\n", 3,
-     15, "unknown handler 'NoSuchHandler'"},
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    OnClick = NoSuchHandler\n  "
+     "end\nend\n",
+     3, 15, "unknown handler 'NoSuchHandler'"},
     {"handler with other arguments",
-     "object Form1: TReaderForm\n  object P: TReaderProbe\n    OnClick = TakesAnInt\n  end\nend\n", 3, 15,
-     "does not take the arguments"},
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    OnClick = TakesAnInt\n  end\nend\n",
+     3, 15, "does not take the arguments"},
     {"unresolved reference",
-     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Partner = Nobody\n  end\nend\n", 3, 15,
-     "unresolved reference to 'Nobody'"},
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Partner = Nobody\n  end\nend\n", 3,
+     15, "unresolved reference to 'Nobody'"},
     {"string for an integer", "object Form1: TReaderForm\n  ClientWidth = 'wide'\nend\n", 2, 17,
      "value of the wrong type for property 'ClientWidth'"},
     {"integer for a string", "object Form1: TReaderForm\n  Caption = 12\nend\n", 2, 13,
@@ -223,19 +224,23 @@ const BadCase kBad[] = {
      "'fsBlinking' is not an element of TFontStyles"},
     {"unterminated string", "object Form1: TReaderForm\n  Caption = 'open\nend\n", 2, 13,
      "unterminated string"},
-    {"unterminated object", "object Form1: TReaderForm\n  object P: TReaderProbe\n    Left = 1\nend\n",
-     1, 1, "object 'Form1' is not closed by 'end'"},
+    {"unterminated object",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Left = 1\nend\n", 1, 1,
+     "object 'Form1' is not closed by 'end'"},
     {"another form's description", "object Form1: TSomeoneElsesForm\nend\n", 1, 1,
      "the description is for class 'TSomeoneElsesForm'"},
     {"duplicate name",
-     "object Form1: TReaderForm\n  object P: TReaderProbe\n  end\n  object P: TReaderProbe\n  end\nend\n", 4,
-     3, "a component named 'P' already exists"},
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n  end\n  object P: TReaderProbe\n  "
+     "end\nend\n",
+     4, 3, "a component named 'P' already exists"},
     {"setter refuses the value",
      "object Form1: TReaderForm\n  object P: TReaderProbe\n    Strict = -4\n  end\nend\n", 3, 5,
      "'-4' is not a valid integer value"},
-    {"missing equals sign", "object Form1: TReaderForm\n  Caption 'x'\nend\n", 2, 11, "'=' expected"},
-    {"odd binary data", "object Form1: TReaderForm\n  object P: TReaderProbe\n    Data = {ABC}\n  end\nend\n",
-     3, 12, "odd number of hexadecimal digits"},
+    {"missing equals sign", "object Form1: TReaderForm\n  Caption 'x'\nend\n", 2, 11,
+     "'=' expected"},
+    {"odd binary data",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Data = {ABC}\n  end\nend\n", 3, 12,
+     "odd number of hexadecimal digits"},
 };
 
 } // namespace
@@ -259,6 +264,35 @@ TEST(FormReader, BadDescriptionsNameLineColumnAndProblem)
         EXPECT_TRUE(form.findChildren<TReaderProbe*>().isEmpty());
         EXPECT_EQ(form.ComponentCount(), 0);
         EXPECT_FALSE(form.IsLoading());
+    }
+}
+
+// A viewer reads another program's form: any form class, handlers named but
+// left unbound. What is not a handler name still fails.
+TEST(FormReader, ViewerOptionsTakeAnyFormClassAndLeaveHandlersUnbound)
+{
+    const QString description =
+        QStringLiteral("object Orders: TSomeoneElsesForm\n  object P: TReaderProbe\n    Left = 7\n"
+                       "    OnClick = NoSuchHandler\n  end\nend\n");
+    TForm form;
+    ReadForm(&form, description, FormReadOptions{true, true});
+    EXPECT_EQ(form.objectName(), QStringLiteral("Orders"));
+    auto* probe = form.findChild<TReaderProbe*>(QStringLiteral("P"));
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->Left(), 7);
+    EXPECT_FALSE(probe->OnClick());
+
+    TForm other;
+    try {
+        ReadForm(&other,
+                 QStringLiteral("object F: TAny\n  object P: TReaderProbe\n    OnClick = 12\n"
+                                "  end\nend\n"),
+                 FormReadOptions{true, true});
+        ADD_FAILURE() << "no error";
+    } catch (const EFormReadError& error) {
+        EXPECT_EQ(error.Line(), 3);
+        EXPECT_TRUE(error.Message().contains(QLatin1String("the name of a handler method")))
+            << error.what();
     }
 }
 
