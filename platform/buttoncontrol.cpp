@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -106,8 +107,14 @@ void TButtonControl::SetCheckLook(TLookState value)
 {
     if (m_look == value)
         return;
+    const TLookState before = m_look;
     m_look = value;
     update();
+    QAccessible::State changed;
+    changed.checked = (before == lsChecked) != (value == lsChecked);
+    changed.checkStateMixed = (before == lsGrayed) != (value == lsGrayed);
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect TButtonControl::BoxRect() const

@@ -49,7 +49,8 @@ public:
     // The caption's accelerator was pressed with Alt; true when handled.
     virtual bool CMDialogChar(QChar c);
 
-    // What the native look shows now; a new window shows lsUnchecked.
+    // What the native look shows now; a new window shows lsUnchecked. Screen
+    // readers hear of every change (see platform/accessibility.h).
     TLookState CheckLook() const { return m_look; }
     void SetCheckLook(TLookState value);
     // Where the look puts the 13 x 13 box cell and the caption's text.
@@ -58,6 +59,8 @@ public:
 
     // The size it was given, widened to what its caption needs in a layout.
     QSize sizeHint() const override;
+    // A round box: the button is one of a group that checks one at a time.
+    bool IsRadio() const { return BoxKind() == bkRadio; }
 
 protected:
     virtual TBoxKind BoxKind() const { return bkCheck; }
