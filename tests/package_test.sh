@@ -35,4 +35,13 @@ found=$(sed -n 's/^ZKVCtrl_DIR:PATH=//p' "$work/build/CMakeCache.txt")
 
 cmake --build "$work/build" >"$work/build.log" 2>&1 || fail "building the program failed" "$work/build.log"
 
-QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$(dirname "$library")" "$work/build/app"
+# When the build has the Designer plugin, it is installed where Qt looks for
+# Designer's plugins under the prefix, and the program loads it from there.
+plugin=()
+if [ -n "${ZKV_DESIGNER_PLUGIN:-}" ]; then
+    found=$(find "$prefix" -path '*/qt6/plugins/designer/libZKVCtrlDesigner.so' -print -quit)
+    [ -n "$found" ] || fail "no qt6/plugins/designer/libZKVCtrlDesigner.so under $prefix"
+    plugin=("$found")
+fi
+
+QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$(dirname "$library")" "$work/build/app" "${plugin[@]}"

@@ -1,7 +1,9 @@
 // A user's program built against the installed package alone: the headers in
 // both include forms, controls in a Qt layout, a form description read into a
-// form class of its own (the pack's class registrations, the program's moc), and
-// the pictures compiled into the library. Exits 0 when everything holds.
+// form class of its own (the pack's class registrations, the program's moc), a
+// Designer form compiled by uic, the pictures compiled into the library and,
+// when a path is given, the installed Designer plugin. Exits 0 when everything
+// holds.
 #include <ZKVCtrl/zkvedit.h>
 
 #include "application.h"
@@ -9,9 +11,12 @@
 #include "formreader.h"
 #include "label.h"
 #include "speedbutton.h"
+#include "ui_orderdialog.h"
 #include "zkvcheckbox.h"
 #include "zkvspinedit.h"
 
+#include <QApplication>
+#include <QPluginLoader>
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -28,6 +33,37 @@ void Check(bool ok, const char* what)
         std::fprintf(stderr, "consumer: %s\n", what);
         ++g_failures;
     }
+}
+
+void CheckDesignerForm()
+{
+    QWidget dialog;
+    Ui::OrderDialog ui;
+    ui.setupUi(&dialog);
+    dialog.show();
+    QApplication::processEvents();
+    Check(ui.NameEdit->Text() == QStringLiteral("Widgets") && ui.NameEdit->Width() == 160,
+          "the edit of the uic form");
+    Check(ui.GiftCheck->GetChecked(), "the check box of the uic form");
+    Check(ui.CountEdit->MaxValue() == 10 && ui.CountEdit->Value() == 4,
+          "the spin edit of the uic form");
+    ui.CountEdit->UpButton()->Click();
+    Check(ui.CountEdit->Value() == 5, "the up button of the spin edit of the uic form");
+}
+
+// Loads the plugin as Designer would, from where it was installed: its own
+// run path must find the installed library.
+void CheckDesignerPlugin(const QString& path)
+{
+    QPluginLoader loader(path);
+    const bool loaded = loader.load();
+    if (!loaded)
+        QTextStream(stderr) << "consumer: " << loader.errorString() << '\n';
+    Check(loaded && loader.instance() &&
+              loader.metaData().value(QLatin1String("IID")).toString() ==
+                  QStringLiteral("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface"),
+          "the installed Designer plugin");
+    loader.unload();
 }
 
 } // namespace
@@ -121,6 +157,10 @@ int main(int argc, char** argv)
     } else {
         Check(false, "the label read from the description");
     }
+
+    CheckDesignerForm();
+    if (argc > 1)
+        CheckDesignerPlugin(QString::fromLocal8Bit(argv[1]));
 
     if (g_failures == 0)
         std::puts("consumer: ok");
