@@ -189,21 +189,28 @@ void TZKVCustomCheckBox::FrameShapeMouseDown(Qt::MouseButton button, QPoint pos)
 
 bool TZKVCustomCheckBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_frameShape)
-        return TButtonControl::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // A second press of a double click is a press for the shape too.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        FrameShapeMouseDown(mouse->button(), mouse->position().toPoint());
+    // Handlers run from here: an error they raise is shown before it
+    // unwinds through Qt's event delivery.
+    try {
+        if (watched != m_frameShape)
+            return TButtonControl::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // A second press of a double click is a press for the shape too.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            FrameShapeMouseDown(mouse->button(), mouse->position().toPoint());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            // Neither the box's click nor its MouseUp: the press was the shape's.
+            return true;
+        default:
+            return false;
+        }
+    } catch (...) {
+        HandleEventError(std::current_exception());
         return true;
-    }
-    case QEvent::MouseButtonRelease:
-        // Neither the box's click nor its MouseUp: the press was the shape's.
-        return true;
-    default:
-        return false;
     }
 }
 

@@ -407,20 +407,27 @@ bool TZKVCustomSpinEdit::BeginStep()
 
 bool TZKVCustomSpinEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_upButton || watched == m_downButton) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            ArrowMouseDown(watched, static_cast<QMouseEvent*>(event)->button());
-            break;
-        case QEvent::MouseButtonRelease:
-            ArrowMouseUp(watched);
-            break;
-        default:
-            break;
+    // Handlers run from here: an error they raise is shown before it
+    // unwinds through Qt's event delivery.
+    try {
+        if (watched == m_upButton || watched == m_downButton) {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                ArrowMouseDown(watched, static_cast<QMouseEvent*>(event)->button());
+                break;
+            case QEvent::MouseButtonRelease:
+                ArrowMouseUp(watched);
+                break;
+            default:
+                break;
+            }
         }
+        return TZKVCustomEdit::eventFilter(watched, event);
+    } catch (...) {
+        HandleEventError(std::current_exception());
+        return true;
     }
-    return TZKVCustomEdit::eventFilter(watched, event);
 }
 
 void TZKVCustomSpinEdit::ArrowMouseDown(const QObject* button, Qt::MouseButton which)

@@ -191,7 +191,15 @@ TCustomComboBox::TCustomComboBox(QWidget* parent, TComboBoxStyle style)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     ApplyStyle();
-    connect(this, &QComboBox::activated, this, [this] { CNCommand(CBN_SELCHANGE); });
+    // A pick in the open list arrives from Qt's own list view: an error of a
+    // handler is shown here rather than unwinding through Qt's frames.
+    connect(this, &QComboBox::activated, this, [this] {
+        try {
+            CNCommand(CBN_SELCHANGE);
+        } catch (...) {
+            HandleEventError(std::current_exception());
+        }
+    });
 }
 
 TCustomComboBox::~TCustomComboBox()
@@ -386,7 +394,12 @@ void TCustomComboBox::WatchPopup()
 
 void TCustomComboBox::EditTextEdited()
 {
-    CNCommand(CBN_EDITCHANGE);
+    // Typing arrives from Qt's own edit field: see the pick above.
+    try {
+        CNCommand(CBN_EDITCHANGE);
+    } catch (...) {
+        HandleEventError(std::current_exception());
+    }
 }
 
 void TCustomComboBox::CNCommand(int code)
@@ -465,18 +478,26 @@ bool TCustomComboBox::event(QEvent* e)
 
 bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool onPopup = m_popup && (watched == m_popup || watched == view()->viewport());
-    if (onPopup && event->type() == QEvent::Hide && watched == m_popup && m_droppedDown) {
-        // Every way of closing the list hides its window exactly once.
-        m_droppedDown = false;
-        CNCommand(CBN_CLOSEUP);
-    } else if (onPopup && (event->type() == QEvent::MouseMove ||
-                           event->type() == QEvent::MouseButtonRelease)) {
-        // The open list holds the mouse; the box still hears of it.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        RaiseMouseEvent(*mouse, mapFromGlobal(mouse->globalPosition().toPoint()) - ClientOrigin());
+    // Handlers run from here: an error they raise is shown before it
+    // unwinds through Qt's event delivery.
+    try {
+        const bool onPopup = m_popup && (watched == m_popup || watched == view()->viewport());
+        if (onPopup && event->type() == QEvent::Hide && watched == m_popup && m_droppedDown) {
+            // Every way of closing the list hides its window exactly once.
+            m_droppedDown = false;
+            CNCommand(CBN_CLOSEUP);
+        } else if (onPopup && (event->type() == QEvent::MouseMove ||
+                               event->type() == QEvent::MouseButtonRelease)) {
+            // The open list holds the mouse; the box still hears of it.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            RaiseMouseEvent(*mouse,
+                            mapFromGlobal(mouse->globalPosition().toPoint()) - ClientOrigin());
+        }
+        return TWidgetControl<QComboBox>::eventFilter(watched, event);
+    } catch (...) {
+        HandleEventError(std::current_exception());
+        return true;
     }
-    return TWidgetControl<QComboBox>::eventFilter(watched, event);
 }
 
 void TCustomComboBox::paintEvent(QPaintEvent* event)

@@ -716,4 +716,21 @@ TEST(ComboBoxPublished, ReadFromAFormDescription)
     EXPECT_EQ(form.calls, QStringList{"Box"});
 }
 
+// A pick in the open list comes from Qt's own list view: an error of the
+// OnChange handler is shown, the pick stays made, and (under the sanitizers)
+// nothing of the event is left behind.
+TEST_F(FlatComboBox, AHandlerErrorFromAPickInTheOpenListIsShown)
+{
+    box->SetOnChange(
+        [](QObject*) { throw EConvertError(QStringLiteral("'' is not a valid integer value")); });
+    zkvtest::TakeErrors();
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    list->setCurrentIndex(list->model()->index(2, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(zkvtest::TakeErrors(), QStringList("'' is not a valid integer value"));
+    EXPECT_EQ(box->ItemIndex(), 2);
+    EXPECT_FALSE(box->DroppedDown());
+}
+
 #include "combobox_test.moc"

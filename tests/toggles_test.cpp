@@ -1,6 +1,7 @@
 // The pack's check box, radio button and check button: how State and Checked
 // change and click, the box frame and its press, hot tracking, the accelerator,
 // a recreated window, and the native look drawn pixel by pixel.
+#include "exceptions.h"
 #include "form.h"
 #include "formreader.h"
 #include "shapes.h"
@@ -762,3 +763,21 @@ TEST(TogglesPublished, ReadFromAFormDescription)
 }
 
 #include "toggles_test.moc"
+
+// A press on the coloured frame clicks the box from the frame's event filter:
+// an error of the OnClick handler is shown there, and the press goes no
+// further (under the sanitizers, nothing of Qt's event is left behind).
+TEST(CheckBoxHandlerError, FromAPressOnTheFrameIsShownAndTheBoxGoesOn)
+{
+    TForm window;
+    window.setGeometry(50, 50, 200, 100);
+    auto* box = new TZKVCheckBox(&window);
+    box->SetBounds(10, 10, 120, 17);
+    box->SetOnClick(
+        [](QObject*) { throw EListError(QStringLiteral("List index out of bounds (1)")); });
+    zkvtest::ShowAndWait(&window);
+    zkvtest::TakeErrors();
+    QTest::mouseClick(box->FrameShape(), Qt::LeftButton, {}, box->FrameShape()->rect().center());
+    EXPECT_EQ(zkvtest::TakeErrors(), QStringList("List index out of bounds (1)"));
+    EXPECT_EQ(box->State(), Vcl::cbChecked);
+}
