@@ -274,7 +274,7 @@ void TZKVDirListBox::DrawItem(int index, QRect rect, TOwnerDrawState)
     if (const auto* picture = qobject_cast<const TPicture*>(Items()->Objects(index))) {
         pictureWidth = picture->Width();
         const int top = (rect.top() + rect.bottom() + 1 - picture->Height()) / 2;
-        canvas.drawPixmap(rect.left() + indent, top, picture->TransparentPixmap());
+        DrawPicture(canvas, QPoint(rect.left() + indent, top), picture->TransparentPixmap());
         if (!Enabled() && !IsDesigning())
             canvas.setPen(ToQColor(clBtnShadow));
     }

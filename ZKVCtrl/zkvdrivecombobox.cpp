@@ -193,7 +193,7 @@ int TZKVDriveComboBox::DrawPicture(QPainter& canvas, int index, QRect rect)
         return kPictureWidth;
     const int top = (rect.top() + rect.bottom() + 1 - picture->Height()) / 2;
     // The bottom-left colour is the background, which the fill shows through.
-    canvas.drawPixmap(rect.left() + kPictureLeft, top, picture->TransparentPixmap());
+    ::DrawPicture(canvas, QPoint(rect.left() + kPictureLeft, top), picture->TransparentPixmap());
     return picture->Width();
 }
 

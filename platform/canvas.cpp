@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QPolygon>
 #include <QWidget>
@@ -80,10 +82,17 @@ void DrawArrowGlyph(QPainter& p, const QRect& r, unsigned direction, bool inacti
     const QPointF centre(cx + 0.5, top + 2.0);
     int angle = 0;
     switch (direction) {
-    case DFCS_SCROLLUP: angle = 180; break;
-    case DFCS_SCROLLLEFT: angle = 90; break;
-    case DFCS_SCROLLRIGHT: angle = -90; break;
-    default: break;
+    case DFCS_SCROLLUP:
+        angle = 180;
+        break;
+    case DFCS_SCROLLLEFT:
+        angle = 90;
+        break;
+    case DFCS_SCROLLRIGHT:
+        angle = -90;
+        break;
+    default:
+        break;
     }
     if (angle) {
         p.translate(centre);
@@ -186,6 +195,53 @@ void FrameRect(QPainter& p, const QRect& r, TColor color)
     Ring(p, r, BF_RECT, {color, color});
 }
 
+namespace {
+
+// Where a picture of `size` pixels goes: from the device pixel nearest to
+// `at`, `whole` device pixels per picture pixel. The painter's device
+// transform holds the screen's ratio (also when a widget is rendered into an
+// image of another ratio, where the device itself still says 1).
+QRectF CrispTarget(const QPainter& p, QPoint at, QSize size, qreal ratio)
+{
+    const qreal whole = qMax(1.0, std::floor(ratio));
+    const QTransform toDevice = p.deviceTransform();
+    const QPointF device = toDevice.map(QPointF(at));
+    const QPointF corner =
+        toDevice.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
+    return QRectF(corner, QSizeF(size.width() * whole / ratio, size.height() * whole / ratio));
+}
+
+qreal RatioOf(const QPainter& p)
+{
+    return p.deviceTransform().m11();
+}
+
+bool IsWhole(qreal ratio)
+{
+    return ratio == std::floor(ratio);
+}
+
+} // namespace
+
+void DrawPicture(QPainter& p, QPoint at, const QImage& image, const QRect& source)
+{
+    const QRect part = source.isNull() ? image.rect() : source;
+    const qreal ratio = RatioOf(p);
+    if (ratio <= 0 || IsWhole(ratio))
+        p.drawImage(at, image, part);
+    else
+        p.drawImage(CrispTarget(p, at, part.size(), ratio), image, part);
+}
+
+void DrawPicture(QPainter& p, QPoint at, const QPixmap& pixmap)
+{
+    const qreal ratio = RatioOf(p);
+    if (ratio <= 0 || IsWhole(ratio))
+        p.drawPixmap(at, pixmap);
+    else
+        p.drawPixmap(CrispTarget(p, at, pixmap.size(), ratio), pixmap, QRectF(pixmap.rect()));
+}
+
 void FillRect(QPainter& p, const QRect& r, TColor color)
 {
     if (r.isValid())
@@ -209,9 +265,12 @@ void DrawFrameControl(QPainter& p, const QRect& r, unsigned kind, unsigned state
 unsigned AlignmentFormat(Vcl::TAlignment alignment)
 {
     switch (alignment) {
-    case Vcl::taRightJustify: return DT_RIGHT;
-    case Vcl::taCenter: return DT_CENTER;
-    default: return DT_LEFT;
+    case Vcl::taRightJustify:
+        return DT_RIGHT;
+    case Vcl::taCenter:
+        return DT_CENTER;
+    default:
+        return DT_LEFT;
     }
 }
 
@@ -234,9 +293,11 @@ namespace {
 int QtFlags(unsigned format)
 {
     int flags = 0;
-    flags |= format & DT_CENTER ? Qt::AlignHCenter : format & DT_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= format & DT_CENTER  ? Qt::AlignHCenter
+             : format & DT_RIGHT ? Qt::AlignRight
+                                 : Qt::AlignLeft;
     if (format & DT_SINGLELINE)
-        flags |= format & DT_VCENTER ? Qt::AlignVCenter
+        flags |= format & DT_VCENTER  ? Qt::AlignVCenter
                  : format & DT_BOTTOM ? Qt::AlignBottom
                                       : Qt::AlignTop;
     else
@@ -274,8 +335,8 @@ QRect CalcTextRect(const QFont& font, const QString& text, const QRect& r, unsig
     const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
     if (wrap)
         flags |= Qt::TextWordWrap;
-    const QRect bound =
-        fm.boundingRect(QRect(0, 0, wrap ? r.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), flags, text);
+    const QRect bound = fm.boundingRect(
+        QRect(0, 0, wrap ? r.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), flags, text);
     const int height = format & DT_SINGLELINE ? fm.height() : qMax(fm.height(), bound.height());
     return QRect(r.left(), r.top(), text.isEmpty() ? 0 : bound.width(), height);
 }

@@ -6,7 +6,9 @@
 #include "vcl.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <initializer_list>
@@ -87,6 +89,14 @@ QRect DrawEdge(QPainter& p, const QRect& r, unsigned edge, unsigned flags);
 // A one-pixel ring just inside r.
 void FrameRect(QPainter& p, const QRect& r, TColor color);
 void FillRect(QPainter& p, const QRect& r, TColor color);
+// Draws a picture with its top-left corner at `at` (logical pixels), or the
+// part `source` of it. On a screen of a fractional device pixel ratio a
+// picture scaled by that ratio loses or doubles whole rows of pixels (a
+// five-pixel arrow turns into a bar), so there it is drawn at the largest
+// whole scale that fits, from a whole device pixel: crisp, never blurred.
+void DrawPicture(QPainter& p, QPoint at, const QImage& image, const QRect& source = QRect());
+void DrawPicture(QPainter& p, QPoint at, const QPixmap& pixmap);
+
 // Native-looking scroll arrows, combo arrow, check box and radio glyphs.
 void DrawFrameControl(QPainter& p, const QRect& r, unsigned kind, unsigned state);
 // Text in r with the format flags; with DT_CALCRECT, returns the needed rectangle

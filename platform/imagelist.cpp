@@ -1,5 +1,7 @@
 #include "imagelist.h"
 
+#include "canvas.h"
+
 #include "exceptions.h"
 #include "registry.h"
 
@@ -258,11 +260,11 @@ void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool ena
     if (!enabled) {
         // The class library's inactive look: a highlight copy one pixel down and
         // right, under a shadow copy.
-        painter.drawImage(x + 1, y + 1, Silhouette(image, m_masked, clBtnHighlight));
-        painter.drawImage(x, y, Silhouette(image, m_masked, clBtnShadow));
+        DrawPicture(painter, QPoint(x + 1, y + 1), Silhouette(image, m_masked, clBtnHighlight));
+        DrawPicture(painter, QPoint(x, y), Silhouette(image, m_masked, clBtnShadow));
         return;
     }
-    painter.drawImage(x, y, m_masked ? image : Opaque(image));
+    DrawPicture(painter, QPoint(x, y), m_masked ? image : Opaque(image));
 }
 
 QImage TCustomImageList::Image(int index) const

@@ -398,12 +398,12 @@ void TSpeedButton::PaintGlyph(QPainter& painter, const QPoint& at, TButtonState 
         return;
     const int cell = CellFor(state, m_numGlyphs);
     if (cell >= 0) {
-        painter.drawImage(at, m_glyphImage, QRect(QPoint(cell * size.width(), 0), size));
+        DrawPicture(painter, at, m_glyphImage, QRect(QPoint(cell * size.width(), 0), size));
         return;
     }
     const QImage up = m_glyphImage.copy(QRect(QPoint(0, 0), size));
-    painter.drawImage(at + QPoint(1, 1), DisabledMask(up, clBtnHighlight));
-    painter.drawImage(at, DisabledMask(up, clBtnShadow));
+    DrawPicture(painter, at + QPoint(1, 1), DisabledMask(up, clBtnHighlight));
+    DrawPicture(painter, at, DisabledMask(up, clBtnShadow));
 }
 
 void TSpeedButton::PaintCaption(QPainter& painter, const QRect& bounds, TButtonState state)

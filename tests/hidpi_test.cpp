@@ -1,0 +1,179 @@
+// The controls on screens of 1.25, 1.5 and 2 device pixels per pixel: frames,
+// check boxes and spin buttons are drawn in whole device pixels, with only
+// the colours they have at 1 (no half-tones from smoothing), and at 2 each
+// ring of a frame is exactly two device pixels of its colour, with no gap.
+#include "form.h"
+#include "speedbutton.h"
+#include "testing.h"
+#include "zkvcheckbox.h"
+#include "zkvedit.h"
+#include "zkvspinedit.h"
+
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QImage Render(QWidget* widget, qreal ratio)
+{
+    QImage image(QSize(qCeil(widget->width() * ratio), qCeil(widget->height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    return image;
+}
+
+// The colours of the device pixels that lie wholly inside a rectangle given
+// in logical pixels (at 1.25 a pixel on the border belongs to two of them).
+QSet<QRgb> Colours(const QImage& image, const QRect& logical)
+{
+    const qreal r = image.devicePixelRatio();
+    QSet<QRgb> colours;
+    for (int y = qCeil(logical.top() * r); y < qFloor((logical.bottom() + 1) * r); ++y)
+        for (int x = qCeil(logical.left() * r); x < qFloor((logical.right() + 1) * r); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+// The band of `width` logical pixels just inside the widget's edge.
+QList<QRect> Band(const QWidget* widget, int width)
+{
+    const QRect r = widget->rect();
+    return {QRect(0, 0, r.width(), width), QRect(0, r.height() - width, r.width(), width),
+            QRect(0, 0, width, r.height()), QRect(r.width() - width, 0, width, r.height())};
+}
+
+struct Target {
+    const char* name;
+    // The control to draw, and the logical rectangles that must stay crisp.
+    std::function<std::pair<QWidget*, QList<QRect>>(QWidget* parent)> make;
+};
+
+class HiDpi : public ::testing::TestWithParam<Target> {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TForm>();
+        window->setGeometry(50, 50, 300, 200);
+    }
+    std::unique_ptr<TForm> window;
+};
+
+TEST_P(HiDpi, OnlyTheColoursOfRatioOneInWholeDevicePixels)
+{
+    const auto [widget, areas] = GetParam().make(window.get());
+    zkvtest::ShowAndWait(window.get());
+    const QImage one = Render(widget, 1);
+    for (qreal ratio : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage scaled = Render(widget, ratio);
+        for (const QRect& area : areas) {
+            const QSet<QRgb> expected = Colours(one, area);
+            const QSet<QRgb> seen = Colours(scaled, area);
+            // Every colour seen was there at ratio 1: nothing smoothed ...
+            for (QRgb colour : seen)
+                EXPECT_TRUE(expected.contains(colour))
+                    << "half-tone " << std::hex << colour << " in " << area.x() << ',' << area.y()
+                    << ' ' << area.width() << 'x' << area.height();
+            // ... and every colour of ratio 1 is still there: no ring lost.
+            for (QRgb colour : expected)
+                EXPECT_TRUE(seen.contains(colour))
+                    << "lost " << QString::number(colour, 16).toStdString();
+        }
+    }
+}
+
+// At 2 each logical pixel of a frame becomes a 2 x 2 block of its colour.
+TEST_P(HiDpi, AtTwoEachRingIsTwoDevicePixelsWide)
+{
+    const auto [widget, areas] = GetParam().make(window.get());
+    zkvtest::ShowAndWait(window.get());
+    const QImage one = Render(widget, 1);
+    const QImage two = Render(widget, 2);
+    for (const QRect& area : Band(widget, 2)) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                for (int dy : {0, 1})
+                    for (int dx : {0, 1})
+                        ASSERT_EQ(two.pixel(2 * x + dx, 2 * y + dy), one.pixel(x, y))
+                            << "logical " << x << ',' << y;
+    }
+}
+
+// A picture scaled by 1.25 would lose or double whole rows (an arrow of rows
+// 1, 3 and 5 pixels turning into a bar); it is drawn at the largest whole scale
+// instead, so it keeps every pixel: as many black device pixels as at 1, four
+// times as many at 2.
+TEST(HiDpiPictures, TheSpinArrowKeepsEveryPixelOfItsGlyph)
+{
+    TForm window;
+    window.setGeometry(50, 50, 300, 200);
+    auto* spin = new TZKVSpinEdit(&window);
+    spin->SetBounds(10, 80, 121, 21);
+    zkvtest::ShowAndWait(&window);
+    const auto blackPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(0, 0, 0);
+        return count;
+    };
+    const int atOne = blackPixels(Render(spin->UpButton(), 1));
+    ASSERT_GT(atOne, 0);
+    for (qreal ratio : {1.25, 1.5, 2.0}) {
+        const int whole = int(ratio);
+        EXPECT_EQ(blackPixels(Render(spin->UpButton(), ratio)), atOne * whole * whole) << ratio;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HiDpi,
+    ::testing::Values(
+        Target{"FlatEdit",
+               [](QWidget* parent) {
+                   auto* edit = new TZKVEdit(parent);
+                   edit->SetBounds(10, 10, 121, 21);
+                   return std::make_pair(static_cast<QWidget*>(edit), Band(edit, 3));
+               }},
+        Target{"SunkenEdit",
+               [](QWidget* parent) {
+                   auto* edit = new TZKVEdit(parent);
+                   edit->SetBounds(10, 10, 121, 21);
+                   edit->SetFlat(false);
+                   return std::make_pair(static_cast<QWidget*>(edit), Band(edit, 3));
+               }},
+        Target{"CheckBoxUnchecked",
+               [](QWidget* parent) {
+                   auto* box = new TZKVCheckBox(parent);
+                   box->SetBounds(10, 50, 100, 17);
+                   return std::make_pair(static_cast<QWidget*>(box), QList<QRect>{box->BoxRect()});
+               }},
+        Target{"CheckBoxChecked",
+               [](QWidget* parent) {
+                   auto* box = new TZKVCheckBox(parent);
+                   box->SetBounds(10, 50, 100, 17);
+                   box->SetState(Vcl::cbChecked);
+                   return std::make_pair(static_cast<QWidget*>(box), QList<QRect>{box->BoxRect()});
+               }},
+        Target{"CheckBoxGrayed",
+               [](QWidget* parent) {
+                   auto* box = new TZKVCheckBox(parent);
+                   box->SetBounds(10, 50, 100, 17);
+                   box->SetAllowGrayed(true);
+                   box->SetState(Vcl::cbGrayed);
+                   return std::make_pair(static_cast<QWidget*>(box), QList<QRect>{box->BoxRect()});
+               }},
+        Target{"SpinButton",
+               [](QWidget* parent) {
+                   auto* spin = new TZKVSpinEdit(parent);
+                   spin->SetBounds(10, 80, 121, 21);
+                   QWidget* up = spin->UpButton();
+                   // Inside the button's two rings: its arrow.
+                   return std::make_pair(up, QList<QRect>{up->rect().adjusted(3, 3, -3, -3)});
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
