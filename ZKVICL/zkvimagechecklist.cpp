@@ -269,9 +269,20 @@ Vcl::TCheckBoxState TZKVImageCheckList::ItemCheckState(int index) const
 
 void TZKVImageCheckList::SetItemCheckState(int index, Vcl::TCheckBoxState state)
 {
-    if (state == ItemCheckState(index))
+    const Vcl::TCheckBoxState shown = ItemCheckState(index);
+    // Screen readers read a row's check from Qt's own roles; the list paints
+    // and toggles its rows itself, so Qt never acts on them.
+    QListWidgetItem* row = item(index);
+    const Qt::CheckState qtState = state == Vcl::cbChecked  ? Qt::Checked
+                                   : state == Vcl::cbGrayed ? Qt::PartiallyChecked
+                                                            : Qt::Unchecked;
+    if (!(row->flags() & Qt::ItemIsUserCheckable))
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    if (row->data(Qt::CheckStateRole) != QVariant(int(qtState)))
+        row->setData(Qt::CheckStateRole, int(qtState));
+    if (state == shown)
         return;
-    item(index)->setData(kShownStateRole, int(state));
+    row->setData(kShownStateRole, int(state));
     RepaintCheck(index);
 }
 

@@ -6,11 +6,13 @@
 #include "testing.h"
 #include "zkvcheckbox.h"
 #include "zkvimagebox.h"
+#include "zkvimagechecklist.h"
 #include "zkvimagelist.h"
 #include "zkvradiobutton.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -114,6 +116,45 @@ TEST_F(Accessibility, ItemListsAndBoxesReadTheirItems)
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->role(), QAccessible::ComboBox);
     EXPECT_EQ(combo->text(QAccessible::Value), QStringLiteral("Domino"));
+}
+
+// The image check list paints its own boxes; its rows still tell a screen
+// reader that they can be checked and whether they are, and follow each toggle.
+TEST_F(Accessibility, CheckListRowsTellTheirCheckState)
+{
+    auto* list = new TZKVImageCheckList(window.get());
+    list->SetBounds(10, 10, 150, 100);
+    list->SetAllowGrayed(true);
+    zkvtest::ShowAndWait(window.get());
+    list->AddCLItem(QStringLiteral("Marigold"), -1, -1, Vcl::cbChecked);
+    list->AddCLItem(QStringLiteral("Domino"), -1, -1, Vcl::cbGrayed);
+    list->AddCLItem(QStringLiteral("Pebble"), -1, -1, Vcl::cbUnchecked);
+
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+    ASSERT_TRUE(rows);
+    const auto states = [rows] {
+        QStringList out;
+        for (int i = 0; i < rows->childCount(); ++i) {
+            QAccessibleInterface* row = rows->child(i);
+            if (!row || row->role() != QAccessible::ListItem)
+                continue;
+            const QAccessible::State s = row->state();
+            // Qt 6.4 reads a partial check as not checked; newer ones say mixed.
+            out << row->text(QAccessible::Name) + (!s.checkable ? " -"
+                                                   : s.checked  ? " checked"
+                                                                : " not checked");
+        }
+        return out;
+    };
+    EXPECT_EQ(states(),
+              QStringList({"Marigold checked", "Domino not checked", "Pebble not checked"}));
+    list->SetCLState(2, Vcl::cbChecked);
+    EXPECT_EQ(states(), QStringList({"Marigold checked", "Domino not checked", "Pebble checked"}));
+    // A click in the check column steps it as the user sees it.
+    const QPoint column(list->ItemRect(0).left() + 5, list->ItemRect(0).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, column);
+    EXPECT_EQ(states(),
+              QStringList({"Marigold not checked", "Domino not checked", "Pebble checked"}));
 }
 
 } // namespace
