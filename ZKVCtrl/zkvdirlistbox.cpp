@@ -103,9 +103,9 @@ void TZKVDirListBox::CreateWnd()
 
 void TZKVDirListBox::RebuildList()
 {
-    Items()->BeginUpdate();
     int currentIndex = -1;
-    try {
+    {
+        TStringsUpdate update(Items());
         Items()->Clear();
         const Folders::Listing listing = Folders::Read(m_directory);
         m_preserveCase = listing.preservesCase || listing.caseSensitive;
@@ -129,11 +129,7 @@ void TZKVDirListBox::RebuildList()
         std::sort(subfolders.begin(), subfolders.end(), LessName);
         for (const QString& name : std::as_const(subfolders))
             Items()->AddObject(name, m_closedBitmap);
-    } catch (...) {
-        Items()->EndUpdate();
-        throw;
     }
-    Items()->EndUpdate();
     if (HandleAllocated())
         SetItemIndex(currentIndex);
 }

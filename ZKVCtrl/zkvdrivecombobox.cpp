@@ -29,21 +29,6 @@ std::unique_ptr<TPicture> LoadPicture(const char* resource)
     return picture;
 }
 
-class ItemsUpdate {
-public:
-    explicit ItemsUpdate(TStrings* items)
-        : m_items(items)
-    {
-        m_items->BeginUpdate();
-    }
-    ~ItemsUpdate() { m_items->EndUpdate(); }
-    ItemsUpdate(const ItemsUpdate&) = delete;
-    ItemsUpdate& operator=(const ItemsUpdate&) = delete;
-
-private:
-    TStrings* m_items;
-};
-
 } // namespace
 
 TZKVDriveComboBox::TZKVDriveComboBox(QWidget* parent)
@@ -109,7 +94,7 @@ int TZKVDriveComboBox::IndexOfDrive(const QString& drive) const
 
 void TZKVDriveComboBox::BuildDriveList()
 {
-    ItemsUpdate update(Items());
+    TStringsUpdate update(Items());
     Items()->Clear();
     for (const TMountedVolume& volume : Drives::Listed())
         AddEntry(volume);

@@ -74,21 +74,6 @@ QList<QPointer<TForm>> ApplicationForms()
     return forms;
 }
 
-class ItemsUpdate {
-public:
-    explicit ItemsUpdate(TStrings* items)
-        : m_items(items)
-    {
-        m_items->BeginUpdate();
-    }
-    ~ItemsUpdate() { m_items->EndUpdate(); }
-    ItemsUpdate(const ItemsUpdate&) = delete;
-    ItemsUpdate& operator=(const ItemsUpdate&) = delete;
-
-private:
-    TStrings* m_items;
-};
-
 bool IsSymbol(const QString& name)
 {
     return name == QLatin1String("Symbol");
@@ -115,7 +100,7 @@ void TZKVFontSizeBox::SetFontName(const QString& name)
 void TZKVFontSizeBox::FillSizes()
 {
     const QString text = Text();
-    ItemsUpdate update(Items());
+    TStringsUpdate update(Items());
     Items()->Clear();
     // Emptying the list leaves the edit alone; only a failed selection clears it.
     if (Text() != text)
@@ -268,7 +253,7 @@ void TZKVFontComboBox::CreateWnd()
 
 void TZKVFontComboBox::FillFamilies()
 {
-    ItemsUpdate update(Items());
+    TStringsUpdate update(Items());
     Items()->Clear();
     for (const QString& family : FontDatabase::ScreenFamilies())
         Items()->Add(family);

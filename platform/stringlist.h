@@ -80,6 +80,22 @@ private:
     int m_updateCount = 0;
 };
 
+// A batch of changes that ends however the block is left, errors included.
+class TStringsUpdate {
+public:
+    explicit TStringsUpdate(TStrings* strings)
+        : m_strings(strings)
+    {
+        m_strings->BeginUpdate();
+    }
+    ~TStringsUpdate() { m_strings->EndUpdate(); }
+    TStringsUpdate(const TStringsUpdate&) = delete;
+    TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+
+private:
+    TStrings* m_strings;
+};
+
 class TStringList : public TStrings {
     Q_OBJECT
     // Keeps the strings in case-insensitive order; Add then inserts in place.
