@@ -26,7 +26,21 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 library=$(find "$prefix" -name 'libZKVCtrl.so.3' -print -quit)
 [ -n "$library" ] || fail "no libZKVCtrl.so.3 (the soname link) under $prefix"
 
-cmake -S "$here/package" -B "$work/build" -DCMAKE_BUILD_TYPE=Debug \
+# The program's sources, to which Designer's own form editor adds a form of
+# every control when the build has it.
+cp -r "$here/package" "$work/src"
+if [ -n "${ZKV_DESIGNER_FORM:-}" ]; then
+    plugins=$(find "$prefix" -path '*/qt6/plugins/designer/libZKVCtrlDesigner.so' -print -quit)
+    [ -n "$plugins" ] || fail "no qt6/plugins/designer/libZKVCtrlDesigner.so under $prefix"
+    # Designer's libraries keep their objects to the end of the process; only
+    # the pack's own leaks are looked for, by the other tests.
+    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$(dirname "$(dirname "$plugins")") \
+        ASAN_OPTIONS=detect_leaks=0 "$ZKV_DESIGNER_FORM" \
+        "$work/src/designedform.ui" "$work/src/designedform.expect" >"$work/designer.log" 2>&1 ||
+        fail "Designer's form editor could not make the form" "$work/designer.log"
+fi
+
+cmake -S "$work/src" -B "$work/build" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_PREFIX_PATH="$prefix" >"$work/configure.log" 2>&1 ||
     fail "configuring the program failed" "$work/configure.log"
 # A package left in a system prefix by an earlier install must not stand in for this one.

@@ -16,12 +16,17 @@
 #include "zkvspinedit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPluginLoader>
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+
+#ifdef ZKV_DESIGNED_FORM_EXPECT
+#include "ui_designedform.h"
+#endif
 
 namespace {
 
@@ -65,6 +70,42 @@ void CheckDesignerPlugin(const QString& path)
           "the installed Designer plugin");
     loader.unload();
 }
+
+#ifdef ZKV_DESIGNED_FORM_EXPECT
+// Every control, dropped and edited in Designer's form editor, then compiled by
+// uic: each control is there with its class, and each edited property reads
+// what it read in Designer.
+void CheckDesignedForm()
+{
+    QWidget form;
+    Ui::DesignedForm ui;
+    ui.setupUi(&form);
+    form.show();
+    QApplication::processEvents();
+
+    QFile expected(QStringLiteral(ZKV_DESIGNED_FORM_EXPECT));
+    Check(expected.open(QIODevice::ReadOnly | QIODevice::Text),
+          "the list of the Designer form's values");
+    int controls = 0;
+    while (!expected.atEnd()) {
+        const QStringList fields = QString::fromUtf8(expected.readLine()).chopped(1).split(u'\t');
+        if (fields.size() != 3)
+            continue;
+        const QObject* control = form.findChild<QObject*>(fields[0]);
+        const QString actual = !control ? QStringLiteral("(missing)")
+                               : fields[1] == QLatin1String("@class")
+                                   ? QString::fromLatin1(control->metaObject()->className())
+                                   : control->property(fields[1].toLatin1()).toString();
+        if (fields[1] == QLatin1String("@class"))
+            ++controls;
+        if (actual != fields[2])
+            QTextStream(stderr) << "consumer: " << fields[0] << '.' << fields[1] << " is " << actual
+                                << ", Designer showed " << fields[2] << '\n';
+        Check(actual == fields[2], "a value of the form made in Designer");
+    }
+    Check(controls > 0, "the controls of the form made in Designer");
+}
+#endif
 
 } // namespace
 
@@ -159,6 +200,9 @@ int main(int argc, char** argv)
     }
 
     CheckDesignerForm();
+#ifdef ZKV_DESIGNED_FORM_EXPECT
+    CheckDesignedForm();
+#endif
     if (argc > 1)
         CheckDesignerPlugin(QString::fromLocal8Bit(argv[1]));
 
