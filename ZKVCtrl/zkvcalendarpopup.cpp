@@ -5,6 +5,7 @@
 #include "registry.h"
 #include "zkveditdate.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -71,8 +72,25 @@ void TCalendar::SetCalendarDate(TDateTime value)
 {
     m_date = value;
     update();
+    DateShown();
     if (m_onChange)
         m_onChange(this);
+}
+
+void TCalendar::DateShown()
+{
+    // The day's cell is the grid's selection, and the focus within it while
+    // the grid has the focus: a screen reader announces the day from these.
+    const QPoint current = CurrentCell();
+    const int child = current.y() * kColumns + current.x();
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 int TCalendar::Year() const
@@ -195,13 +213,15 @@ void TCalendar::paintEvent(QPaintEvent*)
 void TCalendar::PaintDayNames(QPainter& painter)
 {
     painter.setPen(ToQColor(Font()->Color()));
-    const QLocale locale;
-    for (int column = 0; column < kColumns; ++column) {
-        // Qt numbers the days from Monday = 1 to Sunday = 7.
-        const int qtDay = column == 0 ? 7 : column;
-        DrawText(painter, locale.dayName(qtDay, QLocale::ShortFormat), CellRect(column, 0),
+    for (int column = 0; column < kColumns; ++column)
+        DrawText(painter, DayName(column), CellRect(column, 0),
                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
+}
+
+QString TCalendar::DayName(int column) const
+{
+    // Qt numbers the days from Monday = 1 to Sunday = 7.
+    return QLocale().dayName(column == 0 ? 7 : column, QLocale::ShortFormat);
 }
 
 void TCalendar::PaintDays(QPainter& painter)
@@ -274,8 +294,11 @@ void TZKVCalendarPopup::BuildTitle()
     TitlePanel->SetAlign(Vcl::alTop);
     PrevButton = MakeButton(TitlePanel, "PrevButton", QRect(4, 4, 25, 16));
     PrevButton->Glyph()->SetResource(QStringLiteral("ZKVCALPREV"));
+    // The arrows show only a glyph; a screen reader says what they do.
+    PrevButton->setAccessibleName(tr("Previous month"));
     NextButton = MakeButton(TitlePanel, "NextButton", QRect(155, 4, 25, 16));
     NextButton->Glyph()->SetResource(QStringLiteral("ZKVCALNEXT"));
+    NextButton->setAccessibleName(tr("Next month"));
 }
 
 void TZKVCalendarPopup::BuildCalendar()
@@ -392,7 +415,13 @@ void TZKVCalendarPopup::showEvent(QShowEvent* event)
 
 void TZKVCalendarPopup::TitleUpdate()
 {
-    TitlePanel->SetCaption(FormatDateTime(QStringLiteral("mmmm yyyy"), Calendar->CalendarDate()));
+    const QString title = FormatDateTime(QStringLiteral("mmmm yyyy"), Calendar->CalendarDate());
+    if (title != TitlePanel->Caption()) {
+        TitlePanel->SetCaption(title);
+        // The pop-up is named by its title.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     if (m_pick) {
         Close();
         TakeDate();

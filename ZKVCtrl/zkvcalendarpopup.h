@@ -45,6 +45,12 @@ public:
     // Cell coordinates of a point, (-1, -1) outside the grid.
     QPoint CellAt(QPoint pos) const;
     QRect CellRect(int column, int row) const;
+    // The cell of the current date.
+    QPoint CurrentCell() const;
+    // The short name of the week day a column shows, Sunday first.
+    QString DayName(int column) const;
+    // The user chose a cell: OnClick, then the day if the cell has one.
+    void ChooseCell(int column, int row);
 
     TNotifyEvent OnChange() const { return m_onChange; }
     void SetOnChange(const TNotifyEvent& handler) { m_onChange = handler; }
@@ -57,10 +63,9 @@ protected:
 private:
     void PaintDayNames(QPainter& painter);
     void PaintDays(QPainter& painter);
-    // The user chose a cell: OnClick, then the day if the cell has one.
-    void ChooseCell(int column, int row);
-    QPoint CurrentCell() const;
     int FirstColumn() const;
+    // Tells assistive technology which day the grid now shows as chosen.
+    void DateShown();
 
     TDateTime m_date = 0;
     TNotifyEvent m_onChange;

@@ -119,6 +119,7 @@ public:
 
 protected:
     friend class TZKVCalendarPopup;
+    friend class TZKVEditDateAccessible;
     // Writes the date in the current format; OnChange only for a new text.
     void FormatText();
     // A date from the pop-up: kept as it is, time of day included.

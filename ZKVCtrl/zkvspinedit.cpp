@@ -8,6 +8,8 @@
 #include "speedbutton.h"
 #include "timer.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -129,6 +131,9 @@ TZKVCustomSpinEdit::TZKVCustomSpinEdit(QWidget* parent)
                                   QStringLiteral("ZKVctrlSEDOWN"));
     PlaceChild(*m_downButton, Width() - kDownLeftFromRight, kButtonWidth);
     m_downButton->SetOnClick([this](QObject* sender) { StepDown(sender); });
+    // The arrows show only a glyph; a screen reader says which way they step.
+    m_upButton->setAccessibleName(tr("Up"));
+    m_downButton->setAccessibleName(tr("Down"));
 
     m_upGapLine = NewGapLine(this, "UpGapLine");
     PlaceChild(*m_upGapLine, Width() - kUpLeftFromRight, kGapLineWidth);
@@ -314,6 +319,19 @@ void TZKVCustomSpinEdit::WMKillFocus()
         m_exitPending = false;
         CMExit();
     }
+}
+
+void TZKVCustomSpinEdit::Change()
+{
+    // The value is read from the text: every change of the text may change
+    // the number a screen reader reads.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this))
+            if (QAccessibleValueInterface* value = face->valueInterface()) {
+                QAccessibleValueChangeEvent event(face, value->currentValue());
+                QAccessible::updateAccessibility(&event);
+            }
+    TZKVCustomEdit::Change();
 }
 
 bool TZKVCustomSpinEdit::AcceptsChar(QChar key) const

@@ -59,6 +59,7 @@ protected:
     void KeyDown(quint16& Key, Vcl::TShiftState Shift) override;
     // The focus moved to another control.
     virtual void CMExit() = 0;
+    void Change() override;
     virtual void CMSysColorChange();
     void WMSize();
 

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "registry.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -143,8 +144,17 @@ void TSpeedButton::SetDown(bool value)
     m_down = value;
     m_state = value ? bsExclusive : bsUp;
     update();
+    DownChanged();
     if (value)
         UpdateExclusive();
+}
+
+void TSpeedButton::DownChanged()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TSpeedButton::SetCaption(const QString& value)
@@ -259,6 +269,7 @@ void TSpeedButton::ButtonPressed(TSpeedButton* sender)
         m_down = false;
         m_state = bsUp;
         update();
+        DownChanged();
     }
     m_allowAllUp = sender->m_allowAllUp;
 }

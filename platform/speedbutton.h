@@ -93,6 +93,8 @@ private:
     // them this one's AllowAllUp.
     void UpdateExclusive();
     void ButtonPressed(TSpeedButton* sender);
+    // Tells assistive technology that the button went down or came up.
+    void DownChanged();
 
     QString m_caption;
     TPicture* m_glyph;
