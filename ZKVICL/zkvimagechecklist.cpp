@@ -4,6 +4,7 @@
 #include "exceptions.h"
 #include "registry.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QScopedValueRollback>
 
@@ -278,12 +279,34 @@ void TZKVImageCheckList::SetItemCheckState(int index, Vcl::TCheckBoxState state)
                                                             : Qt::Unchecked;
     if (!(row->flags() & Qt::ItemIsUserCheckable))
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-    if (row->data(Qt::CheckStateRole) != QVariant(int(qtState)))
+    const QVariant before = row->data(Qt::CheckStateRole);
+    if (before != QVariant(int(qtState))) {
         row->setData(Qt::CheckStateRole, int(qtState));
+        CheckStateChanged(index, Qt::CheckState(before.toInt()), qtState);
+    }
     if (state == shown)
         return;
     row->setData(kShownStateRole, int(state));
     RepaintCheck(index);
+}
+
+void TZKVImageCheckList::CheckStateChanged(int index, Qt::CheckState before, Qt::CheckState after)
+{
+    // Qt's list view tells a screen reader that the row's data changed, not
+    // that its check did: the row's state change is raised here.
+    QAccessible::State changed;
+    changed.checked = (before == Qt::Checked) != (after == Qt::Checked);
+    changed.checkStateMixed = (before == Qt::PartiallyChecked) != (after == Qt::PartiallyChecked);
+    if (!QAccessible::isActive() || (!changed.checked && !changed.checkStateMixed))
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(index, 0) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleStateChangeEvent event(this, changed);
+    event.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
 }
 
 Vcl::TCheckBoxState TZKVImageCheckList::CLState(int Index)

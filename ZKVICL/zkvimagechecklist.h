@@ -207,6 +207,8 @@ private:
 
     Vcl::TCheckBoxState ItemCheckState(int index) const;
     void SetItemCheckState(int index, Vcl::TCheckBoxState state);
+    // Tells assistive technology that the row's check changed.
+    void CheckStateChanged(int index, Qt::CheckState before, Qt::CheckState after);
     void ToggleItem(int index);
     void RebuildStrings();
     void FollowItems();
