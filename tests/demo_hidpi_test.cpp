@@ -1,13 +1,16 @@
-// The whole demo window on screens of 1.25, 1.5 and 2 device pixels per pixel:
-// every page is drawn as one picture, and the frame of every edit, combo box,
-// list and memo on it and the box of every check box and radio button land
-// on whole device pixels at their scaled place. At every ratio they show only
-// the colours they have at 1, none smoothed, none lost; at 2 each pixel of the
-// frames and check boxes is a 2 x 2 block of its colour at 1.
+// The whole demo window on screens of 1.25, 1.5 and 2 device pixels per pixel.
+// Every page is drawn as one picture. The frame of every edit, combo box, list
+// and memo on it, the box of every check box and radio button, and the check
+// column and colour swatches of list rows land on whole device pixels at their
+// scaled place: at every ratio they show only the colours they have at 1, none
+// smoothed, none lost, and at 2 each pixel of the frames, check boxes and rows
+// is a 2 x 2 block of its colour at 1.
 #include "buttoncontrol.h"
 #include "pagecontrol.h"
 #include "testing.h"
 #include "unit1d.h"
+#include "zkvcolorlistbox.h"
+#include "zkvimagechecklist.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -94,9 +97,34 @@ protected:
                 continue;
             const QPoint at = widget->mapTo(form.get(), QPoint(0, 0));
             areas.append({widget, button ? QList<QRect>{button->BoxRect().translated(at)}
-                                         : FrameBand(QRect(at, widget->size()))});
+                                         : FrameBand(QRect(at, widget->size())) + Rows(widget)});
         }
         return areas;
+    }
+
+    // The parts of list rows drawn without text: the check column of a check
+    // list and the swatches of a colour list.
+    QList<QRect> Rows(QWidget* widget) const
+    {
+        QList<QRect> rows;
+        const auto* checks = qobject_cast<const TZKVImageCheckList*>(widget);
+        const auto* colours = qobject_cast<const TZKVColorListBox*>(widget);
+        if (!checks && !colours)
+            return rows;
+        const auto* list = static_cast<const TCustomListBox*>(widget);
+        const QRect client = list->viewport()->rect();
+        for (int i = 0; i < list->Count(); ++i) {
+            const QRect row = list->ItemRect(i);
+            // Rows scrolled partly out of sight are left out.
+            if (row.top() < client.top() || row.bottom() > client.bottom())
+                continue;
+            const QRect part = checks ? QRect(row.left(), row.top(),
+                                              TZKVImageCheckList::CheckColumnWidth, row.height())
+                                      : QRect(row.left() + 2, row.top() + 2, colours->BoxWidth(),
+                                              row.height() - 4);
+            rows << part.translated(list->viewport()->mapTo(form.get(), QPoint(0, 0)));
+        }
+        return rows;
     }
 
     // A control partly covered by a later sibling (the first page's band boxes
