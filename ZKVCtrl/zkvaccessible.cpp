@@ -21,8 +21,8 @@ class TCalendarCellAccessible : public QAccessibleInterface,
                                 public QAccessibleTableCellInterface,
                                 public QAccessibleActionInterface {
 public:
-    TCalendarCellAccessible(TCalendarAccessible* table, int column, int gridRow)
-        : m_calendar(table->Calendar())
+    TCalendarCellAccessible(TCalendar* calendar, int column, int gridRow)
+        : m_calendar(calendar)
         , m_column(column)
         , m_gridRow(gridRow)
     {
@@ -30,7 +30,11 @@ public:
 
     bool isValid() const override { return m_calendar; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Table()->window(); }
+    QWindow* window() const override
+    {
+        QAccessibleInterface* table = Table();
+        return table ? table->window() : nullptr;
+    }
     QAccessibleInterface* parent() const override { return Table(); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -96,7 +100,7 @@ public:
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        if (m_gridRow == 0)
+        if (m_gridRow == 0 || !m_calendar)
             return {};
         return {Table()->child(m_column)};
     }
@@ -361,8 +365,7 @@ QAccessibleInterface* TCalendarAccessible::child(int index) const
         return nullptr;
     if (const QAccessible::Id id = m_cells.value(index))
         return QAccessible::accessibleInterface(id);
-    auto* cell = new TCalendarCellAccessible(const_cast<TCalendarAccessible*>(this),
-                                             index % kColumns, index / kColumns);
+    auto* cell = new TCalendarCellAccessible(Calendar(), index % kColumns, index / kColumns);
     m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
