@@ -28,6 +28,11 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    // The shape that draws a flat box's coloured frame is drawing, not a control
+    // of its own: the button has no children, as Qt's check boxes have none.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

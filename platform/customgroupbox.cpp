@@ -1,5 +1,6 @@
 #include "customgroupbox.h"
 
+#include "accessiblecontainers.h"
 #include "canvas.h"
 
 #include <QKeySequence>
@@ -24,6 +25,7 @@ void TCustomGroupBox::SetCaption(const QString& value)
     releaseShortcut(m_shortcut);
     m_shortcut = grabShortcut(QKeySequence::mnemonic(value));
     CMTextChanged();
+    NotifyNameChanged(this);
 }
 
 void TCustomGroupBox::CMTextChanged()

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "accessiblecontainers.h"
 #include "canvas.h"
 #include "registry.h"
 
@@ -46,6 +47,7 @@ void TCustomLabel::SetCaption(const QString& value)
     UpdateShortcut();
     AdjustBounds();
     update();
+    NotifyNameChanged(this);
 }
 
 void TCustomLabel::SetFocusControl(QWidget* value)

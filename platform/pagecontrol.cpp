@@ -1,5 +1,6 @@
 #include "pagecontrol.h"
 
+#include "accessiblecontainers.h"
 #include "canvas.h"
 #include "exceptions.h"
 #include "registry.h"
@@ -123,6 +124,7 @@ void TTabSheet::SetCaption(const QString& value)
     m_caption = value;
     if (m_pageControl)
         m_pageControl->UpdateTabs();
+    NotifyNameChanged(this);
 }
 
 int TTabSheet::PageIndex() const
@@ -288,6 +290,10 @@ void TPageControl::SetActivePage(TTabSheet* page)
     if (focusWasOnOldPage)
         setFocus(Qt::OtherFocusReason);
     update();
+    if (old)
+        NotifySelectionChanged(old);
+    if (page)
+        NotifySelectionChanged(page);
 }
 
 int TPageControl::ActivePageIndex() const

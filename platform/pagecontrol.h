@@ -114,6 +114,8 @@ public:
     TTabSheet* FindNextPage(TTabSheet* current, bool goForward, bool checkTabVisible) const;
     // Selects the next page as the user would, with OnChanging and OnChange.
     void SelectNextPage(bool goForward, bool checkTabVisible = true);
+    // Selects a page as a click on its tab does, with OnChanging and OnChange.
+    void SelectPage(TTabSheet* page) { ChangeActivePage(page); }
 
     // Geometry, for painting, hit tests and tests. Rows count from the one next
     // to the page (0) upwards; a page without a tab has row -1 and an empty rect.

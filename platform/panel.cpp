@@ -1,5 +1,6 @@
 #include "panel.h"
 
+#include "accessiblecontainers.h"
 #include "canvas.h"
 #include "font.h"
 #include "registry.h"
@@ -91,6 +92,7 @@ void TPanel::SetCaption(const QString& value)
         return;
     m_caption = value;
     update();
+    NotifyNameChanged(this);
 }
 
 void TPanel::BordersChanged()

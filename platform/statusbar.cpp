@@ -1,5 +1,6 @@
 #include "statusbar.h"
 
+#include "accessiblecontainers.h"
 #include "canvas.h"
 #include "registry.h"
 
@@ -66,6 +67,7 @@ TStatusPanels::TStatusPanels(TStatusBar* statusBar)
 
 void TStatusPanels::Update(TCollectionItem*) {
     m_statusBar->update();
+    NotifyNameChanged(m_statusBar);
 }
 
 // ---- TStatusBar ---------------------------------------------------------------
@@ -82,6 +84,7 @@ void TStatusBar::SetSimplePanel(bool value) {
         return;
     m_simplePanel = value;
     update();
+    NotifyNameChanged(this);
 }
 
 void TStatusBar::SetSimpleText(const QString& value) {
@@ -89,6 +92,7 @@ void TStatusBar::SetSimpleText(const QString& value) {
         return;
     m_simpleText = value;
     update();
+    NotifyNameChanged(this);
 }
 
 void TStatusBar::SetSizeGrip(bool value) {

@@ -5,8 +5,11 @@
 #include "datetime.h"
 #include "form.h"
 #include "formatsettings.h"
+#include "label.h"
+#include "pagecontrol.h"
 #include "panel.h"
 #include "speedbutton.h"
+#include "statusbar.h"
 #include "testing.h"
 #include "zkvcalendarpopup.h"
 #include "zkvcheckbox.h"
@@ -16,10 +19,12 @@
 #include "zkvdrivecombobox.h"
 #include "zkveditdate.h"
 #include "zkvfontcombobox.h"
+#include "zkvgroupbox.h"
 #include "zkvimagebox.h"
 #include "zkvimagechecklist.h"
 #include "zkvimagelist.h"
 #include "zkvradiobutton.h"
+#include "zkvradiogroup.h"
 #include "zkvspinedit.h"
 
 #include <QAccessible>
@@ -30,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -67,6 +73,8 @@ TEST_P(AccessibleButtons, RoleNameStatesAndToggleAction)
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Paid"));
     EXPECT_TRUE(face->state().checkable);
     EXPECT_FALSE(face->state().checked);
+    // The flat box's frame is drawn by a shape of its own, which is no control.
+    EXPECT_EQ(face->childCount(), 0);
 
     QAccessibleActionInterface* actions = face->actionInterface();
     ASSERT_TRUE(actions);
@@ -612,6 +620,147 @@ TEST_F(Accessibility, DriveComboBoxReadsItsEntries)
     EXPECT_EQ(face->text(QAccessible::Value), drives->Text());
 }
 
+// --- Controls that draw their own text ----------------------------------------------
+
+struct CaptionCase {
+    const char* name;
+    std::function<QWidget*(QWidget* parent)> make;
+    QAccessible::Role role;
+    const char* readName;
+};
+
+class AccessibleCaptions : public Accessibility,
+                           public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(AccessibleCaptions, RoleAndNameAreWhatTheControlShows)
+{
+    QWidget* widget = GetParam().make(window.get());
+    zkvtest::ShowAndWait(window.get());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->role(), GetParam().role);
+    EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(GetParam().readName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, AccessibleCaptions,
+    ::testing::Values(CaptionCase{"LabelWithoutItsAcceleratorMark",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* label = new TLabel(parent);
+                                      label->SetCaption(QStringLiteral("&Name"));
+                                      return label;
+                                  },
+                                  QAccessible::StaticText, "Name"},
+                      CaptionCase{"LabelThatShowsItsAmpersand",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* label = new TLabel(parent);
+                                      label->SetShowAccelChar(false);
+                                      label->SetCaption(QStringLiteral("R&D"));
+                                      return label;
+                                  },
+                                  QAccessible::StaticText, "R&D"},
+                      CaptionCase{"GroupBox",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* group = new TZKVGroupBox(parent);
+                                      group->SetCaption(QStringLiteral("&Options"));
+                                      return group;
+                                  },
+                                  QAccessible::Grouping, "Options"},
+                      CaptionCase{"RadioGroup",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* group = new TZKVRadioGroup(parent);
+                                      group->SetCaption(QStringLiteral("Shipping"));
+                                      return group;
+                                  },
+                                  QAccessible::Grouping, "Shipping"},
+                      CaptionCase{"Panel",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* panel = new TPanel(parent);
+                                      panel->SetCaption(QStringLiteral("Summary"));
+                                      return panel;
+                                  },
+                                  QAccessible::Pane, "Summary"},
+                      CaptionCase{"StatusBarReadsItsPanels",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* bar = new TStatusBar(parent);
+                                      bar->Panels()->Add()->SetText(QStringLiteral("Ready"));
+                                      bar->Panels()->Add();
+                                      bar->Panels()->Add()->SetText(QStringLiteral("3 items"));
+                                      return bar;
+                                  },
+                                  QAccessible::StatusBar, "Ready, 3 items"},
+                      CaptionCase{"StatusBarWithOneText",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* bar = new TStatusBar(parent);
+                                      bar->Panels()->Add()->SetText(QStringLiteral("Ready"));
+                                      bar->SetSimplePanel(true);
+                                      bar->SetSimpleText(QStringLiteral("Saving"));
+                                      return bar;
+                                  },
+                                  QAccessible::StatusBar, "Saving"},
+                      CaptionCase{"FormIsAWindowNamedByItsCaption",
+                                  [](QWidget* parent) -> QWidget* {
+                                      auto* form = static_cast<TForm*>(parent);
+                                      form->SetCaption(QStringLiteral("Orders"));
+                                      return form;
+                                  },
+                                  QAccessible::Window, "Orders"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Three sheets, the second active.
+class AccessiblePages : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        Accessibility::SetUp();
+        pages = new TPageControl(window.get());
+        pages->SetBounds(10, 10, 250, 150);
+        for (const char* caption : {"&General", "Colours", "About"}) {
+            auto* sheet = new TTabSheet(window.get());
+            sheet->setObjectName(QString::fromLatin1(caption).remove(QLatin1Char('&')));
+            sheet->SetPageControl(pages);
+            sheet->SetCaption(QString::fromLatin1(caption));
+        }
+        pages->SetActivePageIndex(1);
+        pages->SetOnChange([this](QObject*) { ++changes; });
+        zkvtest::ShowAndWait(window.get());
+    }
+    TPageControl* pages = nullptr;
+    int changes = 0;
+};
+
+TEST_F(AccessiblePages, APageControlIsATabListOfItsSheets)
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pages);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    ASSERT_EQ(list->childCount(), 3);
+    const char* names[] = {"General", "Colours", "About"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* tab = list->child(i);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), QString::fromLatin1(names[i]));
+        EXPECT_TRUE(tab->state().selectable);
+        EXPECT_EQ(bool(tab->state().selected), i == 1);
+        // A tab of a page not shown is there to be read, not hidden.
+        EXPECT_FALSE(tab->state().invisible);
+    }
+}
+
+TEST_F(AccessiblePages, PressingATabTurnsToItsPageAsAClickDoes)
+{
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(pages)->child(2);
+    ASSERT_TRUE(about && about->actionInterface());
+    EXPECT_EQ(about->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pages->ActivePageIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(about->state().selected);
+}
+
 // --- Events ------------------------------------------------------------------------
 
 // Records the events the controls raise, each as "object: what", for objects
@@ -672,6 +821,8 @@ protected:
                 parts << (now.checked ? "+checked" : "-checked");
             if (changed.checkStateMixed)
                 parts << (now.checkStateMixed ? "+mixed" : "-mixed");
+            if (changed.selected)
+                parts << (now.selected ? "+selected" : "-selected");
             what = parts.join(QLatin1Char(' '));
             break;
         }
@@ -894,6 +1045,45 @@ TEST_F(AccessibilityEvents, ACheckListRowToggleRaisesAStateChange)
     list->SetCLState(1, Vcl::cbUnchecked);
     EXPECT_EQ(Take(QStringLiteral("checked")),
               QStringList({"Checks: +checked", "Checks: -checked"}));
+}
+
+TEST_F(AccessibilityEvents, NewCaptionsAndPanelTextsRaiseNameChanges)
+{
+    auto* label = new TLabel(window.get());
+    label->setObjectName(QStringLiteral("Label"));
+    auto* group = new TZKVGroupBox(window.get());
+    group->setObjectName(QStringLiteral("Group"));
+    group->SetBounds(10, 40, 150, 60);
+    auto* bar = new TStatusBar(window.get());
+    bar->setObjectName(QStringLiteral("Bar"));
+    TStatusPanel* panel = bar->Panels()->Add();
+    zkvtest::ShowAndWait(window.get());
+    Log().clear();
+    label->SetCaption(QStringLiteral("&Total"));
+    group->SetCaption(QStringLiteral("Address"));
+    panel->SetText(QStringLiteral("Ready"));
+    // The flat group box shows its caption in a label of its own, which is read too.
+    EXPECT_EQ(Take(QStringLiteral("name")),
+              QStringList({"Label: name Total", "CaptionLabel: name Address", "Group: name Address",
+                           "Bar: name Ready"}));
+}
+
+TEST_F(AccessibilityEvents, TurningThePageMovesTheSelectedTab)
+{
+    auto* pages = new TPageControl(window.get());
+    pages->SetBounds(10, 10, 250, 150);
+    for (const char* name : {"First", "Second"}) {
+        auto* sheet = new TTabSheet(window.get());
+        sheet->setObjectName(QString::fromLatin1(name));
+        sheet->SetPageControl(pages);
+        sheet->SetCaption(QString::fromLatin1(name));
+    }
+    pages->SetActivePageIndex(0);
+    zkvtest::ShowAndWait(window.get());
+    Log().clear();
+    pages->SelectNextPage(true);
+    EXPECT_EQ(Take(QStringLiteral("selected")),
+              QStringList({"First: -selected", "Second: +selected"}));
 }
 
 } // namespace

@@ -206,12 +206,10 @@ def turn_page(pages, index):
 
 def check_window(check, app, win):
     check("the program's name on the bus", name(app), "DemoZKVCtrl")
-    check("the window is a window", role(win) in ("frame", "window"), True,
-          gap=f"the form is a {role(win)}, no window to the reader")
-    status = [n for n in children(win) if role(n) == "status bar"]
-    shown = [name(n) or text(n) for n in walk(status[0])] if status else []
-    check("the status bar's panels", [s for s in shown if s], STATUS_PANELS,
-          gap="the status bar tells neither its role nor its texts")
+    check("the window is a window", role(win) in ("frame", "window"), True)
+    # The status bar reads its panels as they are drawn, left to right.
+    status = [name(n) for n in children(win) if role(n) == "status bar"]
+    check("the status bar's panels", status, [", ".join(STATUS_PANELS)])
 
 
 def page_control(win):
@@ -224,17 +222,14 @@ def page_control(win):
 
 
 def check_tabs(check, control, pages):
-    check("the page control's role", role(control), "page tab list",
-          gap="the page control is no page tab list")
+    check("the page control's role", role(control), "page tab list")
     check("the number of pages", len(pages), len(PAGES))
     check("the page tabs", [(role(p), name(p)) for p in pages],
-          [("page tab", caption) for caption in PAGES],
-          gap="the pages are unnamed fillers, not tabs named by their captions")
+          [("page tab", caption) for caption in PAGES])
     check("the pages showing", [("showing" in states(p)) for p in pages],
           [True] + [False] * (len(PAGES) - 1))
     check("the selected tab", [("selected" in states(p)) for p in pages],
-          [True] + [False] * (len(PAGES) - 1),
-          gap="no tab is selected")
+          [True] + [False] * (len(PAGES) - 1))
 
 
 # Both groups of the first page: the flat and the sunken look of the same
@@ -254,8 +249,7 @@ def check_first_page(check, win, folder):
         group = find_text(win, edit_text).get_parent()
         kids = children(group)
         where = f"'{caption}'"
-        check(f"{where}: the group", (role(group), name(group)), ("panel", caption),
-              gap="the group box is an unnamed filler; its caption is another")
+        check(f"{where}: the group", (role(group), name(group)), ("panel", caption))
 
         edits = [k for k in kids if role(k) == "text"]
         check(f"{where}: the edits' texts", [text(k) for k in edits], [edit_text, button_edit_text])
@@ -284,16 +278,14 @@ def check_first_page(check, win, folder):
 
 def check_edits_page(check, page):
     labels = ["ZKVEdit", "ZKVEditB", "ZKVSpinEdit", "ZKVSpinFloatEdit"]
-    check("Edits: the labels", [name(k) for k in children(page) if role(k) == "label"], labels,
-          gap="the labels are unnamed fillers")
+    check("Edits: the labels", [name(k) for k in children(page) if role(k) == "label"], labels)
     radios = [n for n in walk(page) if role(n) == "radio button"]
     check("Edits: the radio group 'FloatFormat'",
           [(name(r), checked(r)) for r in radios],
           [("ffNumber", True), ("ffCurrency", False), ("ffExponent", False),
            ("ffFixed", False), ("ffGeneral", False)])
     group = radios[0].get_parent() if radios else None
-    check("Edits: the radio group", group and (role(group), name(group)), ("panel", "FloatFormat"),
-          gap="the radio group is an unnamed filler; its caption is another")
+    check("Edits: the radio group", group and (role(group), name(group)), ("panel", "FloatFormat"))
 
 
 # The check and radio page: what each button shows, in the page's order.
