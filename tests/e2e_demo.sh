@@ -23,7 +23,9 @@ fail() { echo "e2e: $*" >&2; exit 1; }
 for n in $(seq 91 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
 done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: the server would otherwise restart, refusing connections for a
+# moment, each time its last client (the probe below) goes.
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$n"
 unset QT_QPA_PLATFORM
