@@ -2,6 +2,7 @@
 
 #include "speedbutton.h"
 #include "zkvcalendarpopup.h"
+#include "zkveditb.h"
 #include "zkveditdate.h"
 #include "zkvspinedit.h"
 
@@ -141,6 +142,10 @@ const bool g_registered = [] {
     RegisterAccessible("TZKVCustomSpinEdit", [](QObject* object) -> QAccessibleInterface* {
         auto* edit = qobject_cast<TZKVCustomSpinEdit*>(object);
         return edit ? new TZKVSpinEditAccessible(edit) : nullptr;
+    });
+    RegisterAccessible("TZKVEditB", [](QObject* object) -> QAccessibleInterface* {
+        auto* edit = qobject_cast<TZKVEditB*>(object);
+        return edit ? new TZKVEditBAccessible(edit) : nullptr;
     });
     RegisterAccessible("TZKVEditDate", [](QObject* object) -> QAccessibleInterface* {
         auto* edit = qobject_cast<TZKVEditDate*>(object);
@@ -284,6 +289,26 @@ QVariant TZKVSpinEditAccessible::minimumStepSize() const
 }
 
 // --- Date edit -------------------------------------------------------------------
+
+TZKVEditBAccessible::TZKVEditBAccessible(TZKVEditB* edit)
+    : TEditAccessible(edit, QAccessible::EditableText)
+{
+}
+
+TZKVEditB* TZKVEditBAccessible::EditB() const
+{
+    return static_cast<TZKVEditB*>(widget());
+}
+
+QAccessibleInterface* TZKVEditBAccessible::child(int index) const
+{
+    return index == 0 ? QAccessible::queryAccessibleInterface(EditB()->Button()) : nullptr;
+}
+
+int TZKVEditBAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child && child->object() == EditB()->Button() ? 0 : -1;
+}
 
 TZKVEditDateAccessible::TZKVEditDateAccessible(TZKVEditDate* edit)
     : TEditAccessible(edit, QAccessible::EditableText)

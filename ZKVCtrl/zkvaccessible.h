@@ -15,6 +15,7 @@
 class TCalendar;
 class TZKVCalendarPopup;
 class TZKVCustomSpinEdit;
+class TZKVEditB;
 class TZKVEditDate;
 
 class TZKVSpinEditAccessible : public TEditAccessible, public QAccessibleValueInterface {
@@ -46,6 +47,20 @@ protected:
 private:
     TZKVCustomSpinEdit* SpinEdit() const;
     QList<QWidget*> Buttons() const;
+};
+
+// The edit with a button: its one child is the button; the shapes behind and
+// beside it are paint.
+class TZKVEditBAccessible : public TEditAccessible {
+public:
+    explicit TZKVEditBAccessible(TZKVEditB* edit);
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    TZKVEditB* EditB() const;
 };
 
 class TZKVEditDateAccessible : public TEditAccessible {

@@ -17,6 +17,7 @@
 #include "zkvcolorlistbox.h"
 #include "zkvdirlistbox.h"
 #include "zkvdrivecombobox.h"
+#include "zkveditb.h"
 #include "zkveditdate.h"
 #include "zkvfontcombobox.h"
 #include "zkvgroupbox.h"
@@ -189,6 +190,30 @@ TEST_F(Accessibility, CheckListRowsTellTheirCheckState)
 
 // Named by the caption a sighted user reads, or by the hint of a glyph-only
 // button; a button of a group is checkable and its press puts it down.
+TEST_F(Accessibility, AnEditWithAButtonHasTheButtonAsItsOnlyChild)
+{
+    auto* edit = new TZKVEditB(window.get());
+    edit->SetBounds(10, 10, 145, 21);
+    edit->SetText(QStringLiteral("report.txt"));
+    edit->SetButtonHint(QStringLiteral("Browse"));
+    int clicks = 0;
+    edit->SetOnClickButton([&clicks](QObject*) { ++clicks; });
+    zkvtest::ShowAndWait(window.get());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->role(), QAccessible::EditableText);
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("report.txt"));
+    // The background and the gap line beside the button are paint, not controls.
+    ASSERT_EQ(face->childCount(), 1);
+    QAccessibleInterface* button = face->child(0);
+    ASSERT_TRUE(button && button->actionInterface());
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Browse"));
+    EXPECT_EQ(face->indexOfChild(button), 0);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Accessibility, SpeedButtonsAreNamedPushButtons)
 {
     struct Case {
