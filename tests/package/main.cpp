@@ -13,6 +13,8 @@
 #include "speedbutton.h"
 #include "ui_orderdialog.h"
 #include "zkvcheckbox.h"
+#include "zkvcombobox.h"
+#include "zkvlistbox.h"
 #include "zkvspinedit.h"
 
 #include <QApplication>
@@ -54,6 +56,13 @@ void CheckDesignerForm()
           "the spin edit of the uic form");
     ui.CountEdit->UpButton()->Click();
     Check(ui.CountEdit->Value() == 5, "the up button of the spin edit of the uic form");
+    // Items added by uic through Qt's combo and list box are the controls' Items.
+    Check(ui.ColourBox->Items()->Count() == 2 &&
+              ui.ColourBox->Items()->Strings(1) == QStringLiteral("Green"),
+          "the items of the combo box of the uic form");
+    Check(ui.SizeList->Items()->Count() == 2 &&
+              ui.SizeList->Items()->Strings(0) == QStringLiteral("Small"),
+          "the items of the list box of the uic form");
 }
 
 // Loads the plugin as Designer would, from where it was installed: its own
