@@ -1,5 +1,8 @@
 #include "drives.h"
 
+#include "boundedcall.h"
+#include "folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +10,9 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
+#include <mntent.h>
 
 namespace {
 
@@ -50,6 +55,65 @@ bool IsRemovableDevice(const QByteArray& device)
         disk = QFileInfo(disk).path();
     return ReadSysfsWord(disk + QLatin1String("/removable")) == "1";
 }
+
+// The labels of the file systems that have one, by their device node: udev's
+// links in /dev/disk/by-label, whose names escape unusual bytes as \xNN.
+QHash<QString, QString> LabelsByDevice()
+{
+    QHash<QString, QString> labels;
+    const QFileInfoList links =
+        QDir(QStringLiteral("/dev/disk/by-label")).entryInfoList(QDir::System | QDir::Files);
+    for (const QFileInfo& link : links) {
+        QByteArray name = QFile::encodeName(link.fileName());
+        QByteArray label;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            bool hex = false;
+            const int byte = i + 3 < name.size() && name[i] == '\\' && name[i + 1] == 'x'
+                                 ? name.mid(i + 2, 2).toInt(&hex, 16)
+                                 : 0;
+            if (hex) {
+                label += char(byte);
+                i += 3;
+            } else {
+                label += name[i];
+            }
+        }
+        labels.insert(link.canonicalFilePath(), QString::fromUtf8(label));
+    }
+    return labels;
+}
+
+// The kernel's mount table, read without asking any of the file systems in it:
+// it answers even when a network server does not.
+QList<TMountedVolume> MountTable()
+{
+    QList<TMountedVolume> volumes;
+    FILE* table = ::setmntent("/proc/self/mounts", "r");
+    if (!table)
+        return volumes;
+    const QHash<QString, QString> labels = LabelsByDevice();
+    struct mntent entry;
+    char buffer[16384];
+    while (::getmntent_r(table, &entry, buffer, sizeof buffer)) {
+        TMountedVolume volume;
+        volume.rootPath = FileNames::Decode(entry.mnt_dir);
+        volume.fileSystemType = entry.mnt_type;
+        volume.device = entry.mnt_fsname;
+        volume.label =
+            volume.device.startsWith("/dev/")
+                ? labels.value(QFileInfo(QFile::decodeName(volume.device)).canonicalFilePath())
+                : QString();
+        volume.removable = IsRemovableDevice(volume.device);
+        volumes << volume;
+    }
+    ::endmntent(table);
+    return volumes;
+}
+
+// Queries of the mounts still running, timed out ones included; and those
+// given up on that have not returned yet.
+std::atomic<int> g_queriesInFlight{0};
+std::atomic<int> g_queriesHanging{0};
 
 QList<TMountedVolume> SystemVolumes()
 {
@@ -147,8 +211,31 @@ namespace Drives {
 
 QList<TMountedVolume> Mounted()
 {
-    const auto& backend = Installed();
-    return backend ? backend() : SystemVolumes();
+    // Qt's query asks every mount for its size.
+    if (g_queriesHanging.load() == 0) {
+        std::function<QList<TMountedVolume>()> query = Installed();
+        if (!query)
+            query = SystemVolumes;
+        enum : int { kRunning, kGivenUp, kReturned };
+        auto fate = std::make_shared<std::atomic<int>>(kRunning);
+        auto answered = RunBounded(
+            [query = std::move(query), fate] {
+                QList<TMountedVolume> volumes = query();
+                if (fate->exchange(kReturned) == kGivenUp)
+                    --g_queriesHanging;
+                return volumes;
+            },
+            Folders::Timeout(), g_queriesInFlight);
+        if (answered)
+            return *answered;
+        // Counted before it is marked, so that a query returning in between
+        // never leaves the count below zero.
+        ++g_queriesHanging;
+        int running = kRunning;
+        if (!fate->compare_exchange_strong(running, kGivenUp))
+            --g_queriesHanging;
+    }
+    return MountTable();
 }
 
 QList<TMountedVolume> Listed()
@@ -173,6 +260,11 @@ QList<TMountedVolume> Listed()
         shown.begin(), shown.end(),
         [](const TMountedVolume& a, const TMountedVolume& b) { return a.rootPath < b.rootPath; });
     return shown;
+}
+
+int QueriesInFlight()
+{
+    return g_queriesInFlight;
 }
 
 void SetBackend(std::function<QList<TMountedVolume>()> backend)

@@ -51,8 +51,14 @@ enum TDriveType : int {
 
 namespace Drives {
 
-// Every mount the backend reports, as it reports them.
+// Every mount the backend reports, as it reports them. Asking the mounts can
+// wait for ever on a network server that is gone, so the backend runs on a
+// thread of its own for at most Folders::Timeout(); past that, and as long as
+// it still has not answered, the kernel's mount table stands in: the same
+// mounts, read without asking any of them.
 QList<TMountedVolume> Mounted();
+// Queries of the backend still running, timed out ones included.
+int QueriesInFlight();
 // The mounts that are drives: one per mount point (the last mounted, which
 // hides those beneath it), mount points cleaned of trailing separators,
 // sorted by mount point.

@@ -1,8 +1,9 @@
 #include "folders.h"
 
+#include "boundedcall.h"
+
 #include <QFontMetrics>
 #include <atomic>
-#include <condition_variable>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <sys/vfs.h>
-#include <thread>
 #include <unistd.h>
 
 namespace FileNames {
@@ -187,36 +187,11 @@ private:
     int m_error;
 };
 
-// Runs `work` on a thread of its own and waits for it at most the timeout;
-// nothing when it did not finish in time.
+// Every access to a folder is bounded by the timeout and counted in
+// AccessesInFlight().
 template <typename Work> auto RunBounded(Work work) -> std::optional<decltype(work())>
 {
-    using Result = decltype(work());
-    struct State {
-        std::mutex mutex;
-        std::condition_variable done;
-        std::optional<Result> result;
-    };
-    auto state = std::make_shared<State>();
-    ++g_inFlight;
-    std::thread([state, work = std::move(work)]() mutable {
-        Result result = work();
-        {
-            std::lock_guard<std::mutex> lock(state->mutex);
-            state->result.emplace(std::move(result));
-        }
-        state->done.notify_all();
-        // Let go of the state before counting out, so that a caller waiting
-        // for AccessesInFlight() to reach 0 finds nothing of this access left.
-        state.reset();
-        --g_inFlight;
-    }).detach();
-
-    std::unique_lock<std::mutex> lock(state->mutex);
-    const auto finished = [&state] { return state->result.has_value(); };
-    if (!state->done.wait_for(lock, std::chrono::milliseconds(g_timeout.load()), finished))
-        return std::nullopt;
-    return std::move(state->result);
+    return ::RunBounded(std::move(work), g_timeout.load(), g_inFlight);
 }
 
 void CaseRulesOf(int fd, Listing& listing)

@@ -4,6 +4,7 @@
 // forgotten when freed, a font change, the painting of one entry, and the
 // mount point that holds a path. One test reads the machine's own mounts.
 #include "drives.h"
+#include "folders.h"
 #include "form.h"
 #include "formreader.h"
 #include "testing.h"
@@ -15,8 +16,11 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using zkvtest::PixelAt;
 
@@ -581,6 +585,52 @@ TEST_F(DrivesTest, RealMachineListsTheRoot)
     combo->showPopup();
     zkvtest::Grab(combo->view()->viewport());
     combo->hidePopup();
+}
+
+// A query of the mounts that does not answer (a network server gone, which
+// Qt's query would ask for its size) is given up after the folders' timeout:
+// the kernel's mount table answers instead, and keeps answering without a new
+// query until the hung one returns.
+TEST_F(DrivesTest, AMountQueryThatHangsGivesWayToTheMountTable)
+{
+    const auto ListedRoots = [] {
+        QStringList roots;
+        for (const TMountedVolume& volume : Drives::Listed())
+            roots << volume.rootPath;
+        return roots;
+    };
+    const QStringList systemDrives = ListedRoots();
+    ASSERT_TRUE(systemDrives.contains("/"));
+    const int timeout = Folders::Timeout();
+    Folders::SetTimeout(50);
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    auto queries = std::make_shared<std::atomic<int>>(0);
+    Drives::SetBackend([released, queries] {
+        ++*queries;
+        while (!released->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return QList<TMountedVolume>{{"/from-the-backend", "ext4", "/dev/sdz1", {}, false}};
+    });
+    const auto roots = [] {
+        QStringList roots;
+        for (const TMountedVolume& volume : Drives::Mounted())
+            roots << volume.rootPath;
+        return roots;
+    };
+
+    EXPECT_TRUE(roots().contains("/"));
+    EXPECT_TRUE(roots().contains("/"));
+    EXPECT_EQ(queries->load(), 1) << "a second query while the first still hangs";
+    EXPECT_FALSE(roots().contains("/from-the-backend"));
+    // The table lists the drives Qt's query lists on this machine.
+    EXPECT_EQ(ListedRoots(), systemDrives);
+
+    released->store(true);
+    for (int i = 0; i < 1000 && Drives::QueriesInFlight() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(Drives::QueriesInFlight(), 0);
+    Folders::SetTimeout(timeout);
+    EXPECT_EQ(roots(), QStringList{"/from-the-backend"});
 }
 
 } // namespace
