@@ -51,17 +51,10 @@ trap cleanup EXIT
 fail() { echo "demo_atspi: $*" >&2; exit 1; }
 
 # Displays of its own range, so that the end-to-end test can run alongside.
-for n in $(seq 141 190); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-# -noreset: the server would start afresh whenever its last client leaves (the
-# probe below, the bus launcher), refusing whoever connects meanwhile.
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$n"
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "$0")/../tools/xvfb.sh"
+xvfb_pid=
+start_xvfb 141 190 1024x768 "$work/xvfb.log" || { pids+=("$xvfb_pid"); fail "Xvfb did not start"; }
+pids+=("$xvfb_pid")
 
 # A session bus of its own: the launcher registers org.a11y.Bus there, and the
 # demo and the client both find the accessibility bus through it.

@@ -22,16 +22,6 @@
 
 namespace {
 
-QImage Render(QWidget* window, qreal ratio)
-{
-    QImage image(QSize(qCeil(window->width() * ratio), qCeil(window->height() * ratio)),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    window->render(&image);
-    return image;
-}
-
 // The two outer logical pixels of a control, in the window's coordinates:
 // where its frame rings are, with nothing of its text.
 QList<QRect> FrameBand(const QRect& r)
@@ -40,22 +30,8 @@ QList<QRect> FrameBand(const QRect& r)
             QRect(r.left(), r.top(), 2, r.height()), QRect(r.right() - 1, r.top(), 2, r.height())};
 }
 
-// The colours of the device pixels of a logical rectangle: those wholly
-// inside it, or all that it touches. At 1.5 a pixel on the border between a
-// frame ring and the text area belongs to both, so it may show either.
-enum class TPixels { WhollyInside, Touched };
-QSet<QRgb> Colours(const QImage& image, const QRect& logical, TPixels pixels)
-{
-    const qreal r = image.devicePixelRatio();
-    const bool inside = pixels == TPixels::WhollyInside;
-    const auto first = [&](int at) { return inside ? qCeil(at * r) : qFloor(at * r); };
-    const auto end = [&](int at) { return inside ? qFloor(at * r) : qCeil(at * r); };
-    QSet<QRgb> colours;
-    for (int y = first(logical.top()); y < end(logical.bottom() + 1); ++y)
-        for (int x = first(logical.left()); x < end(logical.right() + 1); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours;
-}
+using zkvtest::Colours;
+using zkvtest::TPixels;
 
 std::string Names(const QSet<QRgb>& colours)
 {
@@ -150,8 +126,8 @@ TEST_F(DemoHiDpi, AtTwoEveryFrameOfEveryPageIsItsPictureAtOneDoubled)
     for (int page = 0; page < pages->PageCount(); ++page) {
         pages->SetActivePageIndex(page);
         zkvtest::ShowAndWait(form.get());
-        const QImage one = Render(form.get(), 1);
-        const QImage two = Render(form.get(), 2);
+        const QImage one = zkvtest::RenderAt(form.get(), 1);
+        const QImage two = zkvtest::RenderAt(form.get(), 2);
         for (const auto& [widget, crisp] : CrispAreas()) {
             SCOPED_TRACE(widget->objectName().toStdString());
             // A radio circle is drawn at the screen's own resolution, rounder than
@@ -181,8 +157,8 @@ TEST_F(DemoHiDpi, AtEveryRatioFramesAndBoxesShowOnlyTheirColours)
         for (int page = 0; page < pages->PageCount(); ++page) {
             pages->SetActivePageIndex(page);
             zkvtest::ShowAndWait(form.get());
-            const QImage one = Render(form.get(), 1);
-            const QImage scaled = Render(form.get(), ratio);
+            const QImage one = zkvtest::RenderAt(form.get(), 1);
+            const QImage scaled = zkvtest::RenderAt(form.get(), ratio);
             for (const auto& [widget, crisp] : CrispAreas()) {
                 SCOPED_TRACE(widget->objectName().toStdString());
                 for (const QRect& band : crisp) {

@@ -20,17 +20,8 @@ trap cleanup EXIT
 
 fail() { echo "e2e: $*" >&2; exit 1; }
 
-for n in $(seq 91 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-# -noreset: the server would otherwise restart, refusing connections for a
-# moment, each time its last client (the probe below) goes.
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$n"
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "$0")/../tools/xvfb.sh"
+start_xvfb 91 140 1024x768 "$work/xvfb.log" || fail "Xvfb did not start"
 
 "$demo" >"$work/demo.log" 2>&1 &
 demo_pid=$!

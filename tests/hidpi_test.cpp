@@ -16,27 +16,7 @@
 
 namespace {
 
-QImage Render(QWidget* widget, qreal ratio)
-{
-    QImage image(QSize(qCeil(widget->width() * ratio), qCeil(widget->height() * ratio)),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    widget->render(&image);
-    return image;
-}
-
-// The colours of the device pixels that lie wholly inside a rectangle given
-// in logical pixels (at 1.25 a pixel on the border belongs to two of them).
-QSet<QRgb> Colours(const QImage& image, const QRect& logical)
-{
-    const qreal r = image.devicePixelRatio();
-    QSet<QRgb> colours;
-    for (int y = qCeil(logical.top() * r); y < qFloor((logical.bottom() + 1) * r); ++y)
-        for (int x = qCeil(logical.left() * r); x < qFloor((logical.right() + 1) * r); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours;
-}
+using zkvtest::TPixels;
 
 // The band of `width` logical pixels just inside the widget's edge.
 QList<QRect> Band(const QWidget* widget, int width)
@@ -66,13 +46,13 @@ TEST_P(HiDpi, OnlyTheColoursOfRatioOneInWholeDevicePixels)
 {
     const auto [widget, areas] = GetParam().make(window.get());
     zkvtest::ShowAndWait(window.get());
-    const QImage one = Render(widget, 1);
+    const QImage one = zkvtest::RenderAt(widget, 1);
     for (qreal ratio : {1.25, 1.5, 2.0}) {
         SCOPED_TRACE(ratio);
-        const QImage scaled = Render(widget, ratio);
+        const QImage scaled = zkvtest::RenderAt(widget, ratio);
         for (const QRect& area : areas) {
-            const QSet<QRgb> expected = Colours(one, area);
-            const QSet<QRgb> seen = Colours(scaled, area);
+            const QSet<QRgb> expected = zkvtest::Colours(one, area, TPixels::WhollyInside);
+            const QSet<QRgb> seen = zkvtest::Colours(scaled, area, TPixels::WhollyInside);
             // Every colour seen was there at ratio 1: nothing smoothed ...
             for (QRgb colour : seen)
                 EXPECT_TRUE(expected.contains(colour))
@@ -91,8 +71,8 @@ TEST_P(HiDpi, AtTwoEachRingIsTwoDevicePixelsWide)
 {
     const auto [widget, areas] = GetParam().make(window.get());
     zkvtest::ShowAndWait(window.get());
-    const QImage one = Render(widget, 1);
-    const QImage two = Render(widget, 2);
+    const QImage one = zkvtest::RenderAt(widget, 1);
+    const QImage two = zkvtest::RenderAt(widget, 2);
     for (const QRect& area : Band(widget, 2)) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -121,11 +101,12 @@ TEST(HiDpiPictures, TheSpinArrowKeepsEveryPixelOfItsGlyph)
                 count += image.pixel(x, y) == qRgb(0, 0, 0);
         return count;
     };
-    const int atOne = blackPixels(Render(spin->UpButton(), 1));
+    const int atOne = blackPixels(zkvtest::RenderAt(spin->UpButton(), 1));
     ASSERT_GT(atOne, 0);
     for (qreal ratio : {1.25, 1.5, 2.0}) {
         const int whole = int(ratio);
-        EXPECT_EQ(blackPixels(Render(spin->UpButton(), ratio)), atOne * whole * whole) << ratio;
+        EXPECT_EQ(blackPixels(zkvtest::RenderAt(spin->UpButton(), ratio)), atOne * whole * whole)
+            << ratio;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QTest>
+#include <QtMath>
 
 namespace zkvtest {
 
@@ -11,7 +12,10 @@ namespace {
 QStringList g_errors;
 }
 
-void RecordError(const QString& message) { g_errors << message; }
+void RecordError(const QString& message)
+{
+    g_errors << message;
+}
 
 QStringList TakeErrors()
 {
@@ -20,9 +24,15 @@ QStringList TakeErrors()
     return errors;
 }
 
-TColor PixelAt(const QImage& image, int x, int y) { return FromQColor(image.pixelColor(x, y)); }
+TColor PixelAt(const QImage& image, int x, int y)
+{
+    return FromQColor(image.pixelColor(x, y));
+}
 
-QImage Grab(QWidget* widget) { return widget->grab().toImage(); }
+QImage Grab(QWidget* widget)
+{
+    return widget->grab().toImage();
+}
 
 void MoveMouse(QWidget* widget, QPoint pos)
 {
@@ -40,6 +50,29 @@ void ShowAndWait(QWidget* window)
 {
     window->show();
     (void)QTest::qWaitForWindowExposed(window);
+}
+
+QImage RenderAt(QWidget* widget, qreal ratio)
+{
+    QImage image(QSize(qCeil(widget->width() * ratio), qCeil(widget->height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    return image;
+}
+
+QSet<QRgb> Colours(const QImage& image, const QRect& logical, TPixels pixels)
+{
+    const qreal r = image.devicePixelRatio();
+    const bool inside = pixels == TPixels::WhollyInside;
+    const auto first = [&](int at) { return inside ? qCeil(at * r) : qFloor(at * r); };
+    const auto end = [&](int at) { return inside ? qFloor(at * r) : qCeil(at * r); };
+    QSet<QRgb> colours;
+    for (int y = first(logical.top()); y < end(logical.bottom() + 1); ++y)
+        for (int x = first(logical.left()); x < end(logical.right() + 1); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
 }
 
 } // namespace zkvtest

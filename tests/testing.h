@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <ostream>
@@ -28,10 +30,21 @@ void MoveMouse(QWidget* widget, QPoint pos = QPoint(-1, -1));
 // Shows a top-level widget and waits until it is exposed.
 void ShowAndWait(QWidget* window);
 
+// A widget drawn at a device pixel ratio, on magenta where it draws nothing.
+QImage RenderAt(QWidget* widget, qreal ratio);
+// The colours of the device pixels of a logical rectangle of such a picture:
+// those wholly inside it, or all that it touches (at 1.5 a pixel on the border
+// of two logical pixels belongs to both).
+enum class TPixels { WhollyInside, Touched };
+QSet<QRgb> Colours(const QImage& image, const QRect& logical, TPixels pixels);
+
 } // namespace zkvtest
 
 // Readable QString in assertion messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '{';

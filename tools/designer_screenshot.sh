@@ -33,14 +33,8 @@ export QT_PLUGIN_PATH=$work/plugins ASAN_OPTIONS=detect_leaks=0 HOME=$work/home
 QT_QPA_PLATFORM=offscreen LD_PRELOAD=$preload "$build/tests/designer_form" \
     "$work/DesignedForm.ui" "$work/expect" >"$work/form.log" 2>&1
 
-for n in $(seq 91 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-Xvfb ":$n" -screen 0 1280x1000x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$n"
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb 91 140 1280x1000 "$work/xvfb.log" || { echo "designer_screenshot: Xvfb did not start" >&2; exit 1; }
 
 LD_PRELOAD=$preload "$designer" "$work/DesignedForm.ui" >"$work/designer.log" 2>&1 &
 designer_pid=$!
