@@ -80,13 +80,9 @@ mkdir -p "$work/start/Sub folder"
 pids+=($!)
 demo_pid=$!
 title='Demo ( ZKVCtrl ) '
-id=
-for _ in $(seq 300); do
-    id=$(xwininfo -root -children | grep -F "\"$title\"" | awk '{print $1}' | head -n 1 || true)
-    [ -n "$id" ] && break
-    kill -0 "$demo_pid" 2>/dev/null || { cat "$work/demo.log" "$work/xvfb.log" >&2; fail "the demo ended early"; }
-    sleep 0.1
-done
+status=0
+id=$(wait_for_window "$title" "$demo_pid") || status=$?
+[ "$status" -ne 2 ] || { cat "$work/demo.log" "$work/xvfb.log" >&2; fail "the demo ended early"; }
 [ -n "$id" ] || fail "no window titled '$title'"
 # The keys the client sends to turn the pages go to the focused window, which
 # takes the focus only once it is mapped.

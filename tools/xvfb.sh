@@ -22,3 +22,20 @@ start_xvfb() {
     done
     return 1
 }
+
+# wait_for_window TITLE PID prints the id of the top-level window titled TITLE
+# once it is there, waiting up to thirty seconds; returns 1 when none came,
+# 2 when the program PID ended first.
+wait_for_window() {
+    local title=$1 pid=$2 id
+    for _ in $(seq 300); do
+        id=$(xwininfo -root -children | grep -F "\"$title\"" | awk '{print $1}' | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || return 2
+        sleep 0.1
+    done
+    return 1
+}
