@@ -223,10 +223,35 @@ bool IsWhole(qreal ratio)
 
 } // namespace
 
+// Pictures are scaled by whole numbers only, pixel by pixel: a painter that
+// smooths scaled pictures (Qt's item views ask for it) would blur them and
+// wash out their one-pixel details.
+class TPixelScaling {
+public:
+    explicit TPixelScaling(QPainter& p)
+        : m_painter(p)
+        , m_smooth(p.testRenderHint(kSmooth))
+    {
+        if (m_smooth)
+            p.setRenderHint(kSmooth, false);
+    }
+    ~TPixelScaling()
+    {
+        if (m_smooth)
+            m_painter.setRenderHint(kSmooth, true);
+    }
+
+private:
+    static constexpr QPainter::RenderHint kSmooth = QPainter::SmoothPixmapTransform;
+    QPainter& m_painter;
+    bool m_smooth;
+};
+
 void DrawPicture(QPainter& p, QPoint at, const QImage& image, const QRect& source)
 {
     const QRect part = source.isNull() ? image.rect() : source;
     const qreal ratio = RatioOf(p);
+    const TPixelScaling pixels(p);
     if (ratio <= 0 || IsWhole(ratio))
         p.drawImage(at, image, part);
     else
@@ -236,6 +261,7 @@ void DrawPicture(QPainter& p, QPoint at, const QImage& image, const QRect& sourc
 void DrawPicture(QPainter& p, QPoint at, const QPixmap& pixmap)
 {
     const qreal ratio = RatioOf(p);
+    const TPixelScaling pixels(p);
     if (ratio <= 0 || IsWhole(ratio))
         p.drawPixmap(at, pixmap);
     else

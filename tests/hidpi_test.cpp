@@ -3,14 +3,20 @@
 // the colours they have at 1 (no half-tones from smoothing), and at 2 each
 // ring of a frame is exactly two device pixels of its colour, with no gap.
 #include "form.h"
+#include "picture.h"
 #include "speedbutton.h"
 #include "testing.h"
 #include "zkvcheckbox.h"
+#include "zkvdirlistbox.h"
+#include "zkvdrivecombobox.h"
 #include "zkvedit.h"
 #include "zkvspinedit.h"
 
+#include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -108,6 +114,70 @@ TEST(HiDpiPictures, TheSpinArrowKeepsEveryPixelOfItsGlyph)
         EXPECT_EQ(blackPixels(zkvtest::RenderAt(spin->UpButton(), ratio)), atOne * whole * whole)
             << ratio;
     }
+}
+
+// How many device pixels of an image have each of some colours.
+QHash<QRgb, int> Counts(const QImage& image, const QSet<QRgb>& colours)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (colours.contains(image.pixel(x, y) | 0xff000000u))
+                ++counts[image.pixel(x, y) | 0xff000000u];
+    return counts;
+}
+
+// The folder and drive pictures are drawn at the largest whole scale too: each
+// of their colours that text never has (the folders' yellow, a drive's light)
+// covers exactly whole² times as many device pixels as at 1, so no row of a
+// picture is lost, doubled or smoothed.
+TEST(HiDpiPictures, FolderAndDrivePicturesKeepEveryPixel)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("first") && QDir(folder.path()).mkpath("second"));
+    const QString previous = QDir::currentPath();
+    {
+        TForm window;
+        window.setGeometry(50, 50, 300, 260);
+        auto* folders = new TZKVDirListBox(&window);
+        folders->SetBounds(10, 10, 200, 200);
+        folders->OpenDirectory(folder.path());
+        auto* drives = new TZKVDriveComboBox(&window);
+        drives->SetBounds(10, 220, 200, 21);
+        zkvtest::ShowAndWait(&window);
+
+        QSet<QRgb> colours;
+        for (const TPicture* picture :
+             {folders->OpenBitmap(), folders->CurrentBitmap(), folders->ClosedBitmap(),
+              drives->FloppyBitmap(), drives->HardBitmap(), drives->NetworkBitmap(),
+              drives->CDRomBitmap(), drives->RamBitmap()}) {
+            const QImage image = picture->Image().convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const bool grey = c.red() == c.green() && c.green() == c.blue();
+                    if (!grey && c != QColor(0xff, 0, 0xff) && c != ToQColor(clHighlight))
+                        colours.insert(c.rgb());
+                }
+        }
+        ASSERT_FALSE(colours.isEmpty());
+
+        for (QWidget* widget : {static_cast<QWidget*>(folders), static_cast<QWidget*>(drives)}) {
+            SCOPED_TRACE(widget->metaObject()->className());
+            const QHash<QRgb, int> atOne = Counts(zkvtest::RenderAt(widget, 1), colours);
+            ASSERT_FALSE(atOne.isEmpty());
+            for (qreal ratio : {1.25, 1.5, 2.0}) {
+                SCOPED_TRACE(ratio);
+                const int whole = int(ratio);
+                QHash<QRgb, int> expected;
+                for (auto it = atOne.cbegin(); it != atOne.cend(); ++it)
+                    expected.insert(it.key(), it.value() * whole * whole);
+                EXPECT_EQ(Counts(zkvtest::RenderAt(widget, ratio), colours), expected);
+            }
+        }
+    }
+    QDir::setCurrent(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(
