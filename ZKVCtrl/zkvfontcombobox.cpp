@@ -294,8 +294,8 @@ void TZKVFontComboBox::DrawItem(int index, QRect rect, TOwnerDrawState state)
 void TZKVFontComboBox::DrawTrueTypeMark(QPainter& canvas, QRect rect, TColor background)
 {
     PaintTrueTypeBitmap(background);
-    canvas.drawImage(rect.left() + 2, rect.top() + (ItemHeight() - kMarkSize) / 2,
-                     m_trueTypeBitmap);
+    DrawPicture(canvas, QPoint(rect.left() + 2, rect.top() + (ItemHeight() - kMarkSize) / 2),
+                m_trueTypeBitmap);
 }
 
 void TZKVFontComboBox::DrawEntryText(QPainter& canvas, QRect rect, const QString& text, bool field)

@@ -130,7 +130,13 @@ void TImage::PaintPicture(QPainter& painter)
         return;
     const QImage image =
         m_transparent ? WithTransparentBottomLeft(m_picture->Image()) : m_picture->Image();
-    painter.drawImage(DestRect(), image);
+    const QRect dest = DestRect();
+    // At its own size the picture keeps every pixel on any screen; stretched,
+    // it is scaled as asked.
+    if (dest.size() == image.size())
+        DrawPicture(painter, dest.topLeft(), image);
+    else
+        painter.drawImage(dest, image);
 }
 
 void TImage::PaintDesignFrame(QPainter& painter)
@@ -140,6 +146,3 @@ void TImage::PaintDesignFrame(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
-
-
-

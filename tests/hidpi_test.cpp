@@ -3,6 +3,7 @@
 // the colours they have at 1 (no half-tones from smoothing), and at 2 each
 // ring of a frame is exactly two device pixels of its colour, with no gap.
 #include "form.h"
+#include "image.h"
 #include "picture.h"
 #include "speedbutton.h"
 #include "testing.h"
@@ -10,8 +11,10 @@
 #include "zkvdirlistbox.h"
 #include "zkvdrivecombobox.h"
 #include "zkvedit.h"
+#include "zkvfontcombobox.h"
 #include "zkvspinedit.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QHash>
 #include <QImage>
@@ -127,11 +130,12 @@ QHash<QRgb, int> Counts(const QImage& image, const QSet<QRgb>& colours)
     return counts;
 }
 
-// The folder and drive pictures are drawn at the largest whole scale too: each
-// of their colours that text never has (the folders' yellow, a drive's light)
+// The folder and drive pictures, the font list's marks and an image at its own
+// size are drawn at the largest whole scale too: each of their colours that
+// text never has (the folders' yellow, a drive's light, the marks' colours)
 // covers exactly whole² times as many device pixels as at 1, so no row of a
 // picture is lost, doubled or smoothed.
-TEST(HiDpiPictures, FolderAndDrivePicturesKeepEveryPixel)
+TEST(HiDpiPictures, FolderDriveAndFontPicturesAndImagesKeepEveryPixel)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -145,7 +149,15 @@ TEST(HiDpiPictures, FolderAndDrivePicturesKeepEveryPixel)
         folders->OpenDirectory(folder.path());
         auto* drives = new TZKVDriveComboBox(&window);
         drives->SetBounds(10, 220, 200, 21);
+        auto* fonts = new TZKVFontComboBox(&window);
+        fonts->SetBounds(220, 10, 150, 21);
+        fonts->SetColorUpT(0x0000FF);
+        fonts->SetColorDownT(0x00C000);
+        auto* image = new TImage(&window);
+        image->SetBounds(220, 40, 40, 40);
+        image->Picture()->SetResource(QStringLiteral(":/resources/ZKVCLOSEDF.xpm"));
         zkvtest::ShowAndWait(&window);
+        fonts->showPopup();
 
         QSet<QRgb> colours;
         for (const TPicture* picture :
@@ -162,8 +174,10 @@ TEST(HiDpiPictures, FolderAndDrivePicturesKeepEveryPixel)
                 }
         }
         ASSERT_FALSE(colours.isEmpty());
+        colours << QColor(0xff, 0, 0).rgb() << QColor(0, 0xc0, 0).rgb();
 
-        for (QWidget* widget : {static_cast<QWidget*>(folders), static_cast<QWidget*>(drives)}) {
+        for (QWidget* widget : {static_cast<QWidget*>(folders), static_cast<QWidget*>(drives),
+                                fonts->view()->viewport(), static_cast<QWidget*>(image)}) {
             SCOPED_TRACE(widget->metaObject()->className());
             const QHash<QRgb, int> atOne = Counts(zkvtest::RenderAt(widget, 1), colours);
             ASSERT_FALSE(atOne.isEmpty());
@@ -176,6 +190,7 @@ TEST(HiDpiPictures, FolderAndDrivePicturesKeepEveryPixel)
                 EXPECT_EQ(Counts(zkvtest::RenderAt(widget, ratio), colours), expected);
             }
         }
+        fonts->hidePopup();
     }
     QDir::setCurrent(previous);
 }
