@@ -1,9 +1,12 @@
 #include "zkvaccessible.h"
 
+#include "canvas.h"
+#include "label.h"
 #include "speedbutton.h"
 #include "zkvcalendarpopup.h"
 #include "zkveditb.h"
 #include "zkveditdate.h"
+#include "zkvgroupbox.h"
 #include "zkvspinedit.h"
 
 #include <QPointer>
@@ -142,6 +145,10 @@ const bool g_registered = [] {
     RegisterAccessible("TZKVCustomSpinEdit", [](QObject* object) -> QAccessibleInterface* {
         auto* edit = qobject_cast<TZKVCustomSpinEdit*>(object);
         return edit ? new TZKVSpinEditAccessible(edit) : nullptr;
+    });
+    RegisterAccessible("TZKVCustomGroupBox", [](QObject* object) -> QAccessibleInterface* {
+        auto* box = qobject_cast<TZKVCustomGroupBox*>(object);
+        return box ? new TZKVGroupBoxAccessible(box) : nullptr;
     });
     RegisterAccessible("TZKVEditB", [](QObject* object) -> QAccessibleInterface* {
         auto* edit = qobject_cast<TZKVEditB*>(object);
@@ -289,6 +296,41 @@ QVariant TZKVSpinEditAccessible::minimumStepSize() const
 }
 
 // --- Date edit -------------------------------------------------------------------
+
+TZKVGroupBoxAccessible::TZKVGroupBoxAccessible(TZKVCustomGroupBox* box)
+    : TCaptionAccessible(box, QAccessible::Grouping, [](QWidget* widget) {
+        return StripAccelerator(static_cast<TZKVCustomGroupBox*>(widget)->Caption());
+    })
+{
+}
+
+QList<QAccessibleInterface*> TZKVGroupBoxAccessible::Children() const
+{
+    const QObject* caption = static_cast<TZKVCustomGroupBox*>(widget())->CaptionLabel();
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < TCaptionAccessible::childCount(); ++i) {
+        QAccessibleInterface* child = TCaptionAccessible::child(i);
+        if (child && child->object() != caption)
+            children << child;
+    }
+    return children;
+}
+
+int TZKVGroupBoxAccessible::childCount() const
+{
+    return int(Children().size());
+}
+
+QAccessibleInterface* TZKVGroupBoxAccessible::child(int index) const
+{
+    const QList<QAccessibleInterface*> children = Children();
+    return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+}
+
+int TZKVGroupBoxAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return int(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+}
 
 TZKVEditBAccessible::TZKVEditBAccessible(TZKVEditB* edit)
     : TEditAccessible(edit, QAccessible::EditableText)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "accessiblecontainers.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -15,6 +16,7 @@
 class TCalendar;
 class TZKVCalendarPopup;
 class TZKVCustomSpinEdit;
+class TZKVCustomGroupBox;
 class TZKVEditB;
 class TZKVEditDate;
 
@@ -47,6 +49,21 @@ protected:
 private:
     TZKVCustomSpinEdit* SpinEdit() const;
     QList<QWidget*> Buttons() const;
+};
+
+// The pack's group box (and radio group) shows its caption in a label of its
+// own; the grouping is named by the caption already, so the label is not read
+// a second time among its children.
+class TZKVGroupBoxAccessible : public TCaptionAccessible {
+public:
+    explicit TZKVGroupBoxAccessible(TZKVCustomGroupBox* box);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    QList<QAccessibleInterface*> Children() const;
 };
 
 // The edit with a button: its one child is the button; the shapes behind and

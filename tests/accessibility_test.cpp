@@ -17,6 +17,7 @@
 #include "zkvcolorlistbox.h"
 #include "zkvdirlistbox.h"
 #include "zkvdrivecombobox.h"
+#include "zkvedit.h"
 #include "zkveditb.h"
 #include "zkveditdate.h"
 #include "zkvfontcombobox.h"
@@ -731,6 +732,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   QAccessible::Window, "Orders"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Accessibility, AGroupBoxReadsItsCaptionOnceAndHoldsItsControls)
+{
+    auto* group = new TZKVGroupBox(window.get());
+    group->SetBounds(10, 10, 200, 100);
+    group->SetCaption(QStringLiteral("Address"));
+    auto* edit = new TZKVEdit(group);
+    edit->SetBounds(10, 30, 120, 21);
+    zkvtest::ShowAndWait(window.get());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(group);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Address"));
+    // The label that shows the caption is not a child of its own.
+    ASSERT_EQ(face->childCount(), 1);
+    EXPECT_EQ(face->child(0)->object(), edit);
+    EXPECT_EQ(face->indexOfChild(face->child(0)), 0);
+}
 
 // Three sheets, the second active.
 class AccessiblePages : public Accessibility {
