@@ -8,19 +8,12 @@
 TZKVItemComboBox::TZKVItemComboBox(QWidget* parent)
     : TZKVCustomComboBox(parent, scOwnerDrawFixed)
 {
-    m_changeLink.SetOnChange([this](QObject*) { ImagesChanged(); });
     UpdateItemHeight();
 }
 
 void TZKVItemComboBox::SetImages(TCustomImageList* value)
 {
-    if (m_images)
-        m_images->UnRegisterChanges(&m_changeLink);
-    m_images = value;
-    if (m_images) {
-        m_images->RegisterChanges(&m_changeLink);
-        FreeNotification(m_images);
-    }
+    m_images.SetImages(value);
     UpdateItemHeight();
     RecreateWnd();
 }
@@ -102,11 +95,11 @@ int TZKVItemComboBox::ChosenImage(const TImageItem& item, TOwnerDrawState state)
 void TZKVItemComboBox::DrawItemImage(QPainter& canvas, int x, const QRect& cell,
                                      int imageIndex) const
 {
-    if (!m_images)
+    if (!Images())
         return;
     // The native rectangle's bottom is its first row outside.
     const int bottom = cell.top() + cell.height();
-    m_images->Draw(canvas, x, (cell.top() + bottom - m_images->Height()) / 2, imageIndex, true);
+    Images()->Draw(canvas, x, (cell.top() + bottom - Images()->Height()) / 2, imageIndex, true);
 }
 
 void TZKVItemComboBox::DrawCaption(QPainter& canvas, int index, const QRect& rect,
@@ -139,8 +132,8 @@ void TZKVItemComboBox::UpdateItemHeight()
 {
     int height = FontTextHeight() + 2;
     // One pixel under the image, not the two the text gets.
-    if (m_images && height < m_images->Height())
-        height = m_images->Height() + 1;
+    if (Images() && height < Images()->Height())
+        height = Images()->Height() + 1;
     SetItemHeight(height);
 }
 
@@ -163,7 +156,7 @@ void TZKVItemComboBox::DeleteString(int index)
 
 void TZKVItemComboBox::ImagesChanged()
 {
-    if (!m_images)
+    if (!Images())
         return;
     UpdateItemHeight();
     RecreateWnd();
@@ -172,16 +165,14 @@ void TZKVItemComboBox::ImagesChanged()
 void TZKVItemComboBox::Loaded()
 {
     TZKVCustomComboBox::Loaded();
-    if (m_boxItemIndex == -1 && !m_images)
+    if (m_boxItemIndex == -1 && !Images())
         RecreateWnd();
 }
 
 void TZKVItemComboBox::Notification(TComponent* component, Vcl::TOperation operation)
 {
     TZKVCustomComboBox::Notification(component, operation);
-    if (operation == Vcl::opRemove && m_images && component == static_cast<TComponent*>(m_images)) {
-        // The list unhooked the link as it went.
-        m_images = nullptr;
+    if (m_images.Forgets(component, operation)) {
         SetItemHeight(FontTextHeight() + 2);
     }
 }

@@ -21,7 +21,7 @@ class TZKVItemComboBox : public TZKVCustomComboBox, public TImageItemsOwner {
     Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
 
 public:
-    TCustomImageList* Images() const { return m_images; }
+    TCustomImageList* Images() const { return m_images.Images(); }
     // Runs in full even for the list already set: the link is registered
     // again, the height refitted and the window recreated.
     void SetImages(TCustomImageList* value);
@@ -99,6 +99,5 @@ private:
     int m_ownChanges = 0;
     int m_boxItemIndex = 0;
     bool m_hotOverlay = false;
-    TCustomImageList* m_images = nullptr;
-    TChangeLink m_changeLink;
+    TImageListBinding m_images{this, [this] { ImagesChanged(); }};
 };

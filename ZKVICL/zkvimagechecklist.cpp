@@ -83,7 +83,6 @@ TZKVImageCheckList::TZKVImageCheckList(QWidget* parent)
     , m_clItems(new TCLItems(this))
 {
     m_clItems->setObjectName(QStringLiteral("CLItems"));
-    m_changeLink.SetOnChange([this](QObject*) { ImagesChanged(); });
     SetStyle(lbStandard);
     UpdateItemHeight();
 }
@@ -100,20 +99,14 @@ void TZKVImageCheckList::SetCLItems(TCLItems* value)
 
 void TZKVImageCheckList::SetImages(TCustomImageList* value)
 {
-    if (m_images)
-        m_images->UnRegisterChanges(&m_changeLink);
-    m_images = value;
-    if (m_images) {
-        m_images->RegisterChanges(&m_changeLink);
-        FreeNotification(m_images);
-    }
+    m_images.SetImages(value);
     UpdateItemHeight();
     RecreateWnd();
 }
 
 void TZKVImageCheckList::ImagesChanged()
 {
-    if (!m_images)
+    if (!Images())
         return;
     UpdateItemHeight();
     RecreateWnd();
@@ -122,9 +115,7 @@ void TZKVImageCheckList::ImagesChanged()
 void TZKVImageCheckList::Notification(TComponent* component, Vcl::TOperation operation)
 {
     TZKVCustomListBox::Notification(component, operation);
-    // The list is going: its destructor has already let go of the link.
-    if (operation == Vcl::opRemove && m_images && component == static_cast<TComponent*>(m_images)) {
-        m_images = nullptr;
+    if (m_images.Forgets(component, operation)) {
         SetItemHeightAsNative(TextHeight(*Font()) + 2);
     }
 }
@@ -164,8 +155,8 @@ void TZKVImageCheckList::UpdateItemHeight()
 {
     int height = TextHeight(*Font()) + 2;
     // One pixel more than the image, not two.
-    if (m_images && height < m_images->Height())
-        height = m_images->Height() + 1;
+    if (Images() && height < Images()->Height())
+        height = Images()->Height() + 1;
     SetItemHeightAsNative(height);
 }
 
@@ -349,7 +340,7 @@ void TZKVImageCheckList::ClickCheck()
     Click();
     if (!alive)
         return;
-    if (m_hotChecked && m_images)
+    if (m_hotChecked && Images())
         RepaintItem(ItemIndex());
     if (!IsDesigning()) {
         const int index = ItemIndex();
@@ -590,7 +581,7 @@ void TZKVImageCheckList::InvalidateAll()
 void TZKVImageCheckList::CNDrawItem(int index, QRect rect, TOwnerDrawState state)
 {
     // The check column and the image stay left of what the row draws as its own.
-    rect.setLeft(rect.left() + CheckColumnWidth + (m_images ? m_images->Width() + 6 : 0));
+    rect.setLeft(rect.left() + CheckColumnWidth + (Images() ? Images()->Width() + 6 : 0));
     TZKVCustomListBox::CNDrawItem(index, rect, state);
 }
 
@@ -603,9 +594,9 @@ QRect TZKVImageCheckList::CheckCell(const QRect& rect) const
 
 QRect TZKVImageCheckList::ImageCell(const QRect& rect) const
 {
-    if (!m_images)
+    if (!Images())
         return QRect(rect.left(), rect.top(), 0, rect.height());
-    const int width = m_images->Width() + 4;
+    const int width = Images()->Width() + 4;
     return QRect(rect.left() - width, rect.top(), width, rect.height());
 }
 
@@ -613,7 +604,7 @@ QRect TZKVImageCheckList::CheckBoxRect(const QRect& checkCell) const
 {
     // Centred in the check column, which with images lies right of the image:
     // either way the box sits one pixel in from the row's edge.
-    const int columnLeft = checkCell.left() - (m_images ? m_images->Width() + 6 : 0);
+    const int columnLeft = checkCell.left() - (Images() ? Images()->Width() + 6 : 0);
     const int left = columnLeft + (checkCell.width() - CheckBoxWidth) / 2;
     const int top = checkCell.top() + (checkCell.height() - CheckBoxHeight) / 2;
     return QRect(left, top, CheckBoxWidth, CheckBoxHeight);
@@ -649,8 +640,8 @@ void TZKVImageCheckList::DrawFlatFrame(const QRect& box)
 void TZKVImageCheckList::DrawImage(const QRect& checkCell, const QRect& imageCell, int imageIndex)
 {
     const int bottom = checkCell.top() + checkCell.height();
-    const int top = (checkCell.top() + bottom - m_images->Height()) / 2;
-    m_images->Draw(*Canvas(), imageCell.left(), top, imageIndex, true);
+    const int top = (checkCell.top() + bottom - Images()->Height()) / 2;
+    Images()->Draw(*Canvas(), imageCell.left(), top, imageIndex, true);
 }
 
 void TZKVImageCheckList::DrawItem(int index, QRect rect, TOwnerDrawState state)
@@ -671,7 +662,7 @@ void TZKVImageCheckList::DrawItem(int index, QRect rect, TOwnerDrawState state)
         canvas.setBrush(
             ToQColor(state.testFlag(Vcl::odSelected) ? TColor(clHighlight) : background));
         canvas.fillRect(rect, canvas.brush());
-        if (m_images)
+        if (Images())
             DrawImage(checkCell, ImageCell(rect), imageIndex);
     }
     DrawCaption(index, rect, state);

@@ -84,7 +84,7 @@ public:
     TCLItems* CLItems() const { return m_clItems; }
     // Copies the items of `value`.
     void SetCLItems(TCLItems* value);
-    TCustomImageList* Images() const { return m_images; }
+    TCustomImageList* Images() const { return m_images.Images(); }
     // Runs in full even for the list already set: the link is registered
     // again, the height refitted and the window recreated.
     void SetImages(TCustomImageList* value);
@@ -243,8 +243,7 @@ private:
     int m_lastClickedIndex = 0;
     bool m_hotChecked = false;
     TCLItems* m_clItems;
-    TCustomImageList* m_images = nullptr;
-    TChangeLink m_changeLink;
+    TImageListBinding m_images{this, [this] { ImagesChanged(); }};
     TListBoxStyle m_style = lbStandard;
     TDrawItemEvent m_onDrawItem;
     TMeasureItemEvent m_onMeasureItem;

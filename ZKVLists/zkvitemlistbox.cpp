@@ -38,7 +38,6 @@ private:
 TZKVItemListBox::TZKVItemListBox(QWidget* parent)
     : TZKVCustomListBox(parent)
 {
-    m_changeLink.SetOnChange([this](QObject*) { ImagesChanged(); });
     SetStyle(lbOwnerDrawFixed);
     UpdateItemHeight();
 }
@@ -47,20 +46,14 @@ TZKVItemListBox::~TZKVItemListBox() = default;
 
 void TZKVItemListBox::SetImages(TCustomImageList* value)
 {
-    if (m_images)
-        m_images->UnRegisterChanges(&m_changeLink);
-    m_images = value;
-    if (m_images) {
-        m_images->RegisterChanges(&m_changeLink);
-        FreeNotification(m_images);
-    }
+    m_images.SetImages(value);
     UpdateItemHeight();
     RecreateWnd();
 }
 
 void TZKVItemListBox::ImagesChanged()
 {
-    if (!m_images)
+    if (!Images())
         return;
     UpdateItemHeight();
     RecreateWnd();
@@ -69,9 +62,7 @@ void TZKVItemListBox::ImagesChanged()
 void TZKVItemListBox::Notification(TComponent* component, Vcl::TOperation operation)
 {
     TZKVCustomListBox::Notification(component, operation);
-    // The list is going: its destructor has already let go of the link.
-    if (operation == Vcl::opRemove && m_images && component == static_cast<TComponent*>(m_images)) {
-        m_images = nullptr;
+    if (m_images.Forgets(component, operation)) {
         SetItemHeightAsNative(TextHeight(*Font()) + 2);
     }
 }
@@ -92,8 +83,8 @@ void TZKVItemListBox::UpdateItemHeight()
 {
     int height = TextHeight(*Font()) + 2;
     // One pixel more than the image, not two.
-    if (m_images && height < m_images->Height())
-        height = m_images->Height() + 1;
+    if (Images() && height < Images()->Height())
+        height = Images()->Height() + 1;
     SetItemHeightAsNative(height);
 }
 
@@ -201,7 +192,7 @@ int TZKVItemListBox::ImageTop(const QRect& cell) const
 {
     // The window system's bottom edge is the first row outside the cell.
     const int bottom = cell.top() + cell.height();
-    return (cell.top() + bottom - m_images->Height()) / 2;
+    return (cell.top() + bottom - Images()->Height()) / 2;
 }
 
 void TZKVItemListBox::DrawCaption(int index, QRect rect, TColor color)

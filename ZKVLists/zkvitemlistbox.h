@@ -22,7 +22,7 @@ class TZKVItemListBox : public TZKVCustomListBox, public TImageItemsOwner {
 public:
     ~TZKVItemListBox() override;
 
-    TCustomImageList* Images() const { return m_images; }
+    TCustomImageList* Images() const { return m_images.Images(); }
     // Runs in full even for the list already set: the link is registered
     // again, the height refitted and the window recreated.
     void SetImages(TCustomImageList* value);
@@ -98,8 +98,7 @@ private:
     void CheckInsertIndex(int index, int count) const;
 
     bool m_hotOverlay = false;
-    TCustomImageList* m_images = nullptr;
-    TChangeLink m_changeLink;
+    TImageListBinding m_images{this, [this] { ImagesChanged(); }};
     QString m_text;
     // The row the running Add or Insert wrote, -1 outside them.
     int m_newRow = -1;

@@ -336,3 +336,30 @@ TImageList::TImageList(QObject* owner)
 }
 
 ZKV_REGISTER_CLASS(TImageList)
+
+// ---- TImageListBinding ---------------------------------------------------------
+
+TImageListBinding::TImageListBinding(TComponent* owner, std::function<void()> changed)
+    : m_owner(owner)
+{
+    m_link.SetOnChange([changed = std::move(changed)](QObject*) { changed(); });
+}
+
+void TImageListBinding::SetImages(TCustomImageList* images)
+{
+    if (m_images)
+        m_images->UnRegisterChanges(&m_link);
+    m_images = images;
+    if (m_images) {
+        m_images->RegisterChanges(&m_link);
+        m_owner->FreeNotification(m_images);
+    }
+}
+
+bool TImageListBinding::Forgets(TComponent* component, Vcl::TOperation operation)
+{
+    if (operation != Vcl::opRemove || !m_images || component != static_cast<TComponent*>(m_images))
+        return false;
+    m_images = nullptr;
+    return true;
+}

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPainter>
+#include <functional>
 
 class TCustomImageList;
 
@@ -131,4 +132,28 @@ class TImageList : public TCustomImageList {
     Q_OBJECT
 public:
     explicit TImageList(QObject* owner = nullptr);
+};
+
+// A control's use of an image list: it follows the list's changes through a
+// change link, asks to hear when the list is freed, and forgets the list then.
+// What a change means to the control (new item heights, a new window) stays
+// the control's own.
+class TImageListBinding {
+public:
+    // `owner` is the control, told of the list's freeing through its
+    // Notification; `changed` runs after each change of the bound list.
+    TImageListBinding(TComponent* owner, std::function<void()> changed);
+
+    TCustomImageList* Images() const { return m_images; }
+    void SetImages(TCustomImageList* images);
+    // For the owner's Notification: true when `component` is the bound list
+    // going away, which is forgotten from then on.
+    bool Forgets(TComponent* component, Vcl::TOperation operation);
+
+private:
+    TComponent* m_owner;
+    // Kept beside the link, which the list lets go of before it tells its
+    // owners that it is going.
+    TCustomImageList* m_images = nullptr;
+    TChangeLink m_link;
 };
