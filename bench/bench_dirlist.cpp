@@ -7,6 +7,7 @@
 #include "application.h"
 #include "form.h"
 #include "interleave.h"
+#include "medians.h"
 #include "zkvdirlistbox.h"
 
 #include <QDir>
@@ -23,19 +24,6 @@ namespace {
 
 constexpr int kFolders = 20000;
 constexpr int kRepetitions = 15;
-
-std::map<std::string, double> g_medianUs;
-
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                g_medianUs[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(reports);
-    }
-};
 
 QString g_big;
 
@@ -120,15 +108,16 @@ int main(int argc, char** argv)
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
-    MedianCollector reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     QDir::setCurrent(QDir::tempPath());
 
-    if (g_medianUs.count("DirListBox") && g_medianUs.count("QtPeer"))
+    const TMedian* ours = reporter.Find("DirListBox");
+    const TMedian* peer = reporter.Find("QtPeer");
+    if (ours && peer)
         std::printf("\n%d sub-folders, enter and paint, median of %d, ms: list box %.2f, "
                     "QDir + QListWidget %.2f, ratio %.2f (goal <= 1.2)\n",
-                    kFolders, kRepetitions, g_medianUs["DirListBox"], g_medianUs["QtPeer"],
-                    g_medianUs["DirListBox"] / g_medianUs["QtPeer"]);
+                    kFolders, kRepetitions, ours->real, peer->real, ours->real / peer->real);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "fontdatabase.h"
 #include "form.h"
 #include "interleave.h"
+#include "medians.h"
 #include "zkvfontcombobox.h"
 
 #include <QAbstractItemView>
@@ -44,32 +45,6 @@ const char* Name(Kind kind)
     }
     return "";
 }
-
-// Median per benchmark, in the run's unit (us), and the median of its worst scroll
-// step, in ns.
-struct Median {
-    double realUs = 0;
-    double cpuUs = 0;
-    double stallNs = 0;
-};
-std::map<std::string, Median> g_median;
-
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                Median& m = g_median[run.run_name.function_name];
-                m.realUs = run.GetAdjustedRealTime();
-                m.cpuUs = run.GetAdjustedCPUTime();
-                const auto stall = run.counters.find("stall_ns");
-                if (stall != run.counters.end())
-                    m.stallNs = stall->second.value;
-            }
-        ConsoleReporter::ReportRuns(reports);
-    }
-};
 
 // A box on a shown window, its families listed, its list closed.
 struct Host {
@@ -263,16 +238,15 @@ void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
     qt_message_output(type, context, message);
 }
 
-void PrintRatio(const char* what, Kind ours, const char* label)
+// Medians in the run's unit (us).
+void PrintRatio(const MedianReporter& reporter, const char* what, Kind ours, const char* label)
 {
-    const std::string a = BenchmarkName(what, ours);
-    const std::string b = BenchmarkName(what, Kind::Qt);
-    if (!g_median.count(a) || !g_median.count(b))
+    const TMedian* x = reporter.Find(BenchmarkName(what, ours));
+    const TMedian* y = reporter.Find(BenchmarkName(what, Kind::Qt));
+    if (!x || !y)
         return;
-    const Median& x = g_median[a];
-    const Median& y = g_median[b];
-    std::printf("  %-10s %-16s %10.1f %10.1f %6.2f %10.1f %10.1f %6.2f\n", what, label, x.realUs,
-                y.realUs, x.realUs / y.realUs, x.cpuUs, y.cpuUs, x.cpuUs / y.cpuUs);
+    std::printf("  %-10s %-16s %10.1f %10.1f %6.2f %10.1f %10.1f %6.2f\n", what, label, x->real,
+                y->real, x->real / y->real, x->cpu, y->cpu, x->cpu / y->cpu);
 }
 
 } // namespace
@@ -300,7 +274,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     WarmUp();
     Register();
-    MedianCollector reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -310,18 +284,19 @@ int main(int argc, char** argv)
     std::printf("  %-10s %-16s %10s %10s %6s %10s %10s %6s\n", "", "pack", "wall: pack", "Qt",
                 "ratio", "cpu: pack", "Qt", "ratio");
     for (const char* what : {"FirstOpen", "WarmOpen", "Scroll"}) {
-        PrintRatio(what, Kind::Plain, "UseItemFont=F");
-        PrintRatio(what, Kind::ItemFont, "UseItemFont=T");
+        PrintRatio(reporter, what, Kind::Plain, "UseItemFont=F");
+        PrintRatio(reporter, what, Kind::ItemFont, "UseItemFont=T");
     }
     std::printf("\nworst single scroll step (stall), median over repetitions of each one's "
                 "worst, us:\n");
     for (Kind kind : {Kind::Plain, Kind::ItemFont}) {
-        const std::string a = BenchmarkName("Scroll", kind);
-        const std::string b = BenchmarkName("Scroll", Kind::Qt);
-        if (!g_median.count(a) || !g_median.count(b))
+        // The median over repetitions of each one's worst step, in ns.
+        const TMedian* a = reporter.Find(BenchmarkName("Scroll", kind));
+        const TMedian* b = reporter.Find(BenchmarkName("Scroll", Kind::Qt));
+        if (!a || !b || !a->counters.count("stall_ns") || !b->counters.count("stall_ns"))
             continue;
-        const double x = g_median[a].stallNs;
-        const double y = g_median[b].stallNs;
+        const double x = a->counters.at("stall_ns");
+        const double y = b->counters.at("stall_ns");
         std::printf("  %-36s %10.1f  QFontComboBox %10.1f  ratio %6.2f\n", Name(kind), x / 1000,
                     y / 1000, x / y);
     }

@@ -12,6 +12,7 @@
 #include "form.h"
 #include "imagelist.h"
 #include "interleave.h"
+#include "medians.h"
 #include "zkvimagelist.h"
 
 #include <QListWidget>
@@ -29,20 +30,6 @@ constexpr int kInsertedSmall = 2500;
 constexpr int kInsertedLarge = 10000;
 constexpr int kRepetitions = 11;
 constexpr int kImages = 8;
-
-std::map<std::string, double> g_medianMs;
-
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                g_medianMs[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(reports);
-    }
-};
 
 // What both sides draw: the same images, captions made before the clock runs.
 struct Material {
@@ -214,17 +201,15 @@ void WarmUp()
     }
 }
 
-double Median(const std::string& name)
+void PrintRatios(const MedianReporter& reporter)
 {
-    const auto found = g_medianMs.find(name);
-    return found == g_medianMs.end() ? 0 : found->second;
-}
-
-void PrintRatios()
-{
-    const double add = Median("ImageList/Add/");
-    const double peer = Median("QListWidget/Add/");
-    const double uniform = Median("QListWidget(uniform)/Add/");
+    const auto Median = [&reporter](const std::string& name) {
+        const TMedian* median = reporter.Find(name);
+        return median ? median->real : 0;
+    };
+    const double add = Median("ImageList/Add");
+    const double peer = Median("QListWidget/Add");
+    const double uniform = Median("QListWidget(uniform)/Add");
     if (add > 0 && peer > 0 && uniform > 0)
         std::printf("\n%d items added and painted, median of %d, ms: image list box %.1f, "
                     "QListWidget %.1f (ratio %.2f), QListWidget with uniform sizes %.1f "
@@ -280,9 +265,9 @@ int main(int argc, char** argv)
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
-    MedianCollector reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatios();
+    PrintRatios(reporter);
     return 0;
 }

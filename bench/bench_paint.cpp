@@ -4,6 +4,7 @@
 // so that a slow spell of the machine does not fall on one class only.
 #include "application.h"
 #include "interleave.h"
+#include "medians.h"
 #include "zkvcombobox.h"
 #include "zkvedit.h"
 #include "zkvlistbox.h"
@@ -24,32 +25,6 @@
 namespace {
 
 constexpr int kRepetitions = 15;
-
-// Median time of one paint per class, in ns, wall clock and processor, taken from
-// the median aggregate Google Benchmark reports over the repetitions. The
-// processor time is the steadier one when another job shares the core.
-struct Median {
-    double realNs = 0;
-    double cpuNs = 0;
-};
-std::map<std::string, Median> g_median;
-
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                std::string name = run.run_name.function_name;
-                const std::string prefix = "BM_Paint_";
-                if (name.compare(0, prefix.size(), prefix) == 0)
-                    name.erase(0, prefix.size());
-                // In the run's unit, ns.
-                g_median[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-            }
-        ConsoleReporter::ReportRuns(reports);
-    }
-};
 
 template <class W> std::unique_ptr<W> Make()
 {
@@ -153,7 +128,7 @@ int main(int argc, char** argv)
     if (!InitializeInterleaved(argc, argv))
         return 1;
     WarmUp();
-    MedianCollector reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const std::pair<const char*, const char*> pairs[] = {{"TZKVEdit", "QLineEdit"},
@@ -165,12 +140,14 @@ int main(int argc, char** argv)
     std::printf("  %-36s %10s %10s %6s %10s %10s %6s\n", "", "wall: pack", "Qt", "ratio",
                 "cpu: pack", "Qt", "ratio");
     for (const auto& [pack, plain] : pairs) {
-        if (!g_median.count(pack) || !g_median.count(plain))
+        // One paint in ns, wall clock and processor; the processor time is the
+        // steadier one when another job shares the core.
+        const TMedian* a = reporter.Find(std::string("BM_Paint_") + pack);
+        const TMedian* b = reporter.Find(std::string("BM_Paint_") + plain);
+        if (!a || !b)
             continue;
-        const Median& a = g_median[pack];
-        const Median& b = g_median[plain];
         std::printf("  %-17s / %-16s %10.0f %10.0f %6.2f %10.0f %10.0f %6.2f\n", pack, plain,
-                    a.realNs, b.realNs, a.realNs / b.realNs, a.cpuNs, b.cpuNs, a.cpuNs / b.cpuNs);
+                    a->real, b->real, a->real / b->real, a->cpu, b->cpu, a->cpu / b->cpu);
     }
     return 0;
 }
