@@ -16,6 +16,7 @@
 
 using zkvtest::AllOfColor;
 using zkvtest::ImageColor;
+using zkvtest::ImageRows;
 using zkvtest::ShowsCaption;
 
 namespace {
@@ -60,27 +61,6 @@ protected:
         for (int i = 0; i < box->BBItems()->Count(); ++i)
             captions << box->BBItems()->Items(i)->Caption();
         return captions;
-    }
-    QImage GrabList(QList<QRect>* rects)
-    {
-        box->showPopup();
-        QAbstractItemView* list = box->view();
-        const QImage image = zkvtest::Grab(list->viewport());
-        for (int i = 0; i < box->count(); ++i)
-            *rects << list->visualRect(list->model()->index(i, 0));
-        box->hidePopup();
-        return image;
-    }
-    QRect Field() const
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        return box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                            QStyle::SC_ComboBoxEditField, box);
-    }
-    static QRect ImageRows(const QRect& r)
-    {
-        return QRect(r.left(), r.top() + (r.height() - 16) / 2, r.width(), 16);
     }
 
     std::unique_ptr<TForm> window;
@@ -240,7 +220,7 @@ TEST_F(BandBoxPaint, ListEntriesBandImageAndCaption)
         box->SetColorSelectBand(c.selectedBand);
         box->SetHotOverlay(c.hotOverlay);
         QList<QRect> rects;
-        const QImage image = GrabList(&rects);
+        const QImage image = zkvtest::GrabOpenList(box, &rects);
         ASSERT_EQ(rects.size(), 8);
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);
@@ -267,7 +247,7 @@ TEST_F(BandBoxPaint, WithoutImagesTheBandIsNineteenPixelsWide)
 {
     box->SetImages(nullptr);
     QList<QRect> rects;
-    const QImage image = GrabList(&rects);
+    const QImage image = zkvtest::GrabOpenList(box, &rects);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         const QRect r = rects[i];
@@ -289,7 +269,7 @@ TEST_F(BandBoxPaint, SelectionFieldWithAndWithoutFocus)
         if (focus)
             box->setFocus();
         const QImage image = zkvtest::Grab(box);
-        const QRect f = Field();
+        const QRect f = zkvtest::EditField(box);
         const int x = f.left();
         EXPECT_TRUE(AllOfColor(image, f, x, x + 2, focus ? clWindow : kOrange));
         EXPECT_TRUE(AllOfColor(image, ImageRows(f), x + 2, x + 18, ImageColor(40 + kSelected)));
@@ -303,7 +283,7 @@ TEST_F(BandBoxPaint, DisabledBoxKeepsItsBandAndGreysTheCaption)
 {
     box->SetEnabled(false);
     const QImage image = zkvtest::Grab(box);
-    const QRect f = Field();
+    const QRect f = zkvtest::EditField(box);
     const int x = f.left();
     EXPECT_TRUE(AllOfColor(image, f, x, x + 2, kOrange));
     EXPECT_TRUE(AllOfColor(image, ImageRows(f), x + 2, x + 18, ImageColor(12)));

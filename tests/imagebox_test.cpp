@@ -18,6 +18,7 @@
 #include <memory>
 
 using zkvtest::ImageColor;
+using zkvtest::ImageRows;
 using zkvtest::PixelAt;
 
 namespace {
@@ -587,29 +588,6 @@ protected:
         // The closed box of a box without the focus shows its entry unselected.
         other->setFocus();
     }
-    QImage GrabList(QList<QRect>* rects)
-    {
-        box->showPopup();
-        QAbstractItemView* list = box->view();
-        const QImage image = zkvtest::Grab(list->viewport());
-        for (int i = 0; i < box->count(); ++i)
-            *rects << list->visualRect(list->model()->index(i, 0));
-        box->hidePopup();
-        return image;
-    }
-    // The selection field, where the native box paints its closed entry.
-    QRect Field() const
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        return box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                            QStyle::SC_ComboBoxEditField, box);
-    }
-    // The rows of `r` that a 16-pixel image centred in it covers.
-    static QRect ImageRows(const QRect& r)
-    {
-        return QRect(r.left(), r.top() + (r.height() - 16) / 2, r.width(), 16);
-    }
 };
 
 // From the entry's left X: the cell from X + 2 in the box's colour, the image
@@ -621,7 +599,7 @@ TEST_F(ImageBoxPaint, ListEntriesIndentImageAndCaption)
         SCOPED_TRACE(hotOverlay ? "HotOverlay" : "no HotOverlay");
         box->SetHotOverlay(hotOverlay);
         QList<QRect> rects;
-        const QImage image = GrabList(&rects);
+        const QImage image = zkvtest::GrabOpenList(box, &rects);
         for (int i = 0; i < int(rows.size()); ++i) {
             SCOPED_TRACE(i);
             const Row& row = rows[i];
@@ -655,7 +633,7 @@ TEST_F(ImageBoxPaint, SelectionFieldIgnoresTheIndent)
         SCOPED_TRACE(hotOverlay ? "HotOverlay" : "no HotOverlay");
         box->SetHotOverlay(hotOverlay);
         const QImage image = zkvtest::Grab(box);
-        const QRect f = Field();
+        const QRect f = zkvtest::EditField(box);
         const int x = f.left();
         EXPECT_TRUE(
             AllOfColor(image, ImageRows(f), x + 4, x + 20, ImageColor(hotOverlay ? 14 : 4)));
@@ -670,7 +648,7 @@ TEST_F(ImageBoxPaint, FocusedSelectionFieldIsHighlightedButForTheCell)
     box->setFocus();
     ASSERT_TRUE(box->hasFocus());
     const QImage image = zkvtest::Grab(box);
-    const QRect f = Field();
+    const QRect f = zkvtest::EditField(box);
     const int x = f.left();
     EXPECT_TRUE(AllOfColor(image, f, x + 2, x + 4, clWindow));
     EXPECT_TRUE(AllOfColor(image, ImageRows(f), x + 4, x + 20, ImageColor(4)));
@@ -684,7 +662,7 @@ TEST_F(ImageBoxPaint, DisabledBoxGreysCellAndCaptionButNotTheImage)
     box->SetColorDisable(clSilver);
     box->SetEnabled(false);
     const QImage image = zkvtest::Grab(box);
-    const QRect f = Field();
+    const QRect f = zkvtest::EditField(box);
     const int x = f.left();
     EXPECT_TRUE(AllOfColor(image, f, x + 2, x + 4, clSilver));
     EXPECT_TRUE(AllOfColor(image, ImageRows(f), x + 4, x + 20, ImageColor(4)));
@@ -697,7 +675,7 @@ TEST_F(ImageBoxPaint, WithoutImagesOnlyTheCaptionMovesWithTheIndent)
 {
     box->SetImages(nullptr);
     QList<QRect> rects;
-    const QImage list = GrabList(&rects);
+    const QImage list = zkvtest::GrabOpenList(box, &rects);
     for (int i = 0; i < int(rows.size()); ++i) {
         SCOPED_TRACE(i);
         const QRect r = rects[i];
@@ -708,7 +686,7 @@ TEST_F(ImageBoxPaint, WithoutImagesOnlyTheCaptionMovesWithTheIndent)
         EXPECT_FALSE(HasColor(list, r, r.left(), r.right(), ImageColor(rows[i].imageIndex)));
     }
     const QImage field = zkvtest::Grab(box);
-    const QRect f = Field();
+    const QRect f = zkvtest::EditField(box);
     EXPECT_TRUE(ShowsCaption(field, f, box->font(), "Sel", f.left() + 4, clWindow, clWindowText));
 }
 

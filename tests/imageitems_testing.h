@@ -9,9 +9,13 @@
 #include "imagelist.h"
 #include "testing.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <memory>
 
 namespace zkvtest {
@@ -76,6 +80,33 @@ inline bool ShowsCaption(const QImage& image, const QRect& r, const QFont& font,
             if (PixelAt(image, r.left() + x, r.top() + y) != PixelAt(expected, x, y))
                 return false;
     return true;
+}
+
+// The open list of a combo box as drawn, and the rectangle of each row in it.
+inline QImage GrabOpenList(QComboBox* box, QList<QRect>* rects)
+{
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    const QImage image = Grab(list->viewport());
+    for (int i = 0; i < box->count(); ++i)
+        *rects << list->visualRect(list->model()->index(i, 0));
+    box->hidePopup();
+    return image;
+}
+
+// The selection field, where the native box paints its closed entry.
+inline QRect EditField(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        box);
+}
+
+// The rows of `r` that a 16-pixel image centred in it covers.
+inline QRect ImageRows(const QRect& r)
+{
+    return QRect(r.left(), r.top() + (r.height() - 16) / 2, r.width(), 16);
 }
 
 } // namespace zkvtest
