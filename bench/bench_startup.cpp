@@ -13,22 +13,15 @@
 // Repetitions are interleaved at random so that a slow spell of the machine does
 // not fall on one window only. Prints medians and their ratios at the end.
 #include "interleave.h"
+#include "probe_run.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -40,66 +33,15 @@ struct Probe {
     const char* mode;
 };
 
-struct Run {
-    double mainToFrameMs = 0;
-    double spawnToFrameMs = 0;
-    double wholeMs = 0;
-    double cpuMs = 0;
-    double peakMiB = 0;
-};
+using proberun::Run;
 
 std::map<std::string, std::vector<Run>> g_runs;
-
-// Runs the probe once. The child writes "painted <microseconds since main>" after
-// its first paint and then quits.
-bool RunProbe(const Probe& probe, Run& run)
-{
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    char* args[] = {const_cast<char*>(probe.program), const_cast<char*>(probe.mode), nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, probe.program, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
-        return false;
-    }
-    std::string line;
-    char c = 0;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        line += c;
-    const auto painted = std::chrono::steady_clock::now();
-    close(pipeFds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto exited = std::chrono::steady_clock::now();
-
-    long long us = -1;
-    if (std::sscanf(line.c_str(), "painted %lld", &us) != 1 || us < 0)
-        return false;
-    run.mainToFrameMs = double(us) / 1000.0;
-    run.spawnToFrameMs = std::chrono::duration<double, std::milli>(painted - start).count();
-    run.wholeMs = std::chrono::duration<double, std::milli>(exited - start).count();
-    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void Startup(benchmark::State& state, Probe probe)
 {
     for (auto _ : state) {
         Run run;
-        if (!RunProbe(probe, run)) {
+        if (!proberun::RunProbe(probe.program, probe.mode, run)) {
             state.SkipWithError("the probe did not paint or did not exit cleanly");
             return;
         }
@@ -148,6 +90,11 @@ void PrintRatio(const char* what, const char* a, const char* b, double Run::*fie
         ->ReportAggregatesOnly(true)                                                               \
         ->Unit(benchmark::kMillisecond)
 
+const Probe kProbes[] = {{"demo", STARTUP_PROBE, "demo"},
+                         {"empty", STARTUP_PROBE, "empty"},
+                         {"stock200", STOCK_PROBE, "stock200"},
+                         {"stock_empty", STOCK_PROBE, "empty"}};
+
 ZKV_STARTUP_BENCHMARK(demo, STARTUP_PROBE, "demo");
 ZKV_STARTUP_BENCHMARK(empty, STARTUP_PROBE, "empty");
 ZKV_STARTUP_BENCHMARK(stock200, STOCK_PROBE, "stock200");
@@ -180,5 +127,25 @@ int main(int argc, char** argv)
     PrintRatio("processor time of the process", "demo", "stock200", &Run::cpuMs);
     PrintRatio("peak resident memory", "demo", "empty", &Run::peakMiB);
     PrintRatio("whole process, the pack loaded or not", "empty", "stock_empty", &Run::wholeMs);
+
+    // Instruction counts do not move with the machine's load: one run each.
+    std::printf("\ninstructions from exec to the first frame (callgrind, one run each):\n");
+    std::map<std::string, long long> counts;
+    for (const Probe& probe : kProbes) {
+        counts[probe.name] = proberun::CallgrindInstructions(probe.program, probe.mode);
+        if (counts[probe.name] < 0)
+            std::printf("  %-12s (valgrind is missing or the run failed)\n", probe.name);
+        else
+            std::printf("  %-12s %14.1f M\n", probe.name, double(counts[probe.name]) / 1e6);
+    }
+    auto ratio = [&](const char* a, const char* b) {
+        if (counts[a] > 0 && counts[b] > 0)
+            std::printf("  %-38s %-6s / %-11s %6.2f\n", "instructions to first frame", a, b,
+                        double(counts[a]) / double(counts[b]));
+    };
+    std::printf("\nratios of instruction counts:\n");
+    ratio("demo", "stock200");
+    ratio("demo", "empty");
+    ratio("empty", "stock_empty");
     return 0;
 }

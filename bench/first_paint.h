@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace firstpaint {
 
@@ -40,6 +41,9 @@ protected:
                         .count();
                 std::printf("painted %lld\n", us);
                 std::fflush(stdout);
+                // Counting instructions stops here: teardown is no part of start-up.
+                if (std::getenv("ZKV_PROBE_EXIT_AT_FRAME"))
+                    std::_Exit(0);
                 QCoreApplication::quit();
             });
         }

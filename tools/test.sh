@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZKV_SANITIZE=ON >/dev/null
+# A compiler cache, where set up, makes a rebuild on the same machine cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZKV_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-tests -j2
 cd build-tests
 ctest --output-on-failure --timeout 600

@@ -1,0 +1,68 @@
+// The start-up guard of the test run: the demo must start with no more
+// instructions than a stock Qt window of 200 controls, and with at most 5% more
+// peak memory. Instructions are callgrind's count up to the first frame, which
+// the machine's load does not move; peak memory is the median of a few runs.
+// Prints both figures on every run; exits 1 when either limit is passed.
+#include "probe_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double kPeakMemoryLimit = 1.05;
+constexpr int kMemoryRuns = 5;
+
+double MedianPeakMiB(const char* program, const char* mode)
+{
+    std::vector<double> peaks;
+    for (int i = 0; i < kMemoryRuns; ++i) {
+        proberun::Run run;
+        if (proberun::RunProbe(program, mode, run))
+            peaks.push_back(run.peakMiB);
+    }
+    if (peaks.empty())
+        return -1;
+    std::sort(peaks.begin(), peaks.end());
+    return peaks[peaks.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const long long demo = proberun::CallgrindInstructions(STARTUP_PROBE, "demo");
+    const long long stock = proberun::CallgrindInstructions(STOCK_PROBE, "stock200");
+    if (demo < 0 || stock < 0) {
+        std::printf("startup guard: callgrind could not count a probe (is valgrind installed?)\n");
+        return 1;
+    }
+    const double demoPeak = MedianPeakMiB(STARTUP_PROBE, "demo");
+    const double stockPeak = MedianPeakMiB(STOCK_PROBE, "stock200");
+    if (demoPeak <= 0 || stockPeak <= 0) {
+        std::printf("startup guard: a probe did not paint or did not exit cleanly\n");
+        return 1;
+    }
+    const double instructionRatio = double(demo) / double(stock);
+    const double peakRatio = demoPeak / stockPeak;
+    std::printf("instructions to first frame: demo %.1f M, 200 stock controls %.1f M, ratio %.3f "
+                "(limit 1.000)\n",
+                double(demo) / 1e6, double(stock) / 1e6, instructionRatio);
+    std::printf("peak memory: demo %.1f MiB, 200 stock controls %.1f MiB, ratio %.3f (limit %.3f)\n",
+                demoPeak, stockPeak, peakRatio, kPeakMemoryLimit);
+    bool ok = true;
+    if (demo > stock) {
+        std::printf("startup guard: the demo starts with more instructions than 200 stock Qt "
+                    "controls\n");
+        ok = false;
+    }
+    if (peakRatio > kPeakMemoryLimit) {
+        std::printf("startup guard: the demo's peak memory is more than %.0f%% above 200 stock Qt "
+                    "controls\n",
+                    (kPeakMemoryLimit - 1) * 100);
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
