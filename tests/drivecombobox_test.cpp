@@ -712,6 +712,11 @@ struct MountSource {
     bool queryHangs;
 };
 
+void PrintTo(const MountSource& source, std::ostream* out)
+{
+    *out << source.what;
+}
+
 // Real tmpfs mounts at folders with blanks, tabs, backslashes (the mount
 // table's escapes) and bytes that are not UTF-8, read through Qt's query or,
 // when it hangs, through the kernel's table.
