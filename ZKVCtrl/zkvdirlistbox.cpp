@@ -172,11 +172,13 @@ void TZKVDirListBox::EnterFolder(const QString& folder)
 {
     if (const int error = Folders::SetCurrent(folder))
         FailToEnter(folder, error);
-    const QString entered = Folders::Current();
+    int error = 0;
+    const QString entered = Folders::Current(&error);
     if (entered.isEmpty()) {
-        // Entered, then removed at once: go back rather than name nothing.
+        // Entered, then removed at once (or its path could not be made):
+        // go back rather than name nothing.
         Folders::SetCurrent(m_directory);
-        FailToEnter(folder, ENOENT);
+        FailToEnter(folder, error != 0 ? error : ENOENT);
     }
     m_directory = entered;
     RebuildList();

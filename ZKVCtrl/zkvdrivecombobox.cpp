@@ -2,10 +2,9 @@
 
 #include "application.h"
 #include "canvas.h"
+#include "folders.h"
 #include "registry.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPainter>
 
 ZKV_REGISTER_CLASS(TZKVDriveComboBox)
@@ -39,7 +38,7 @@ TZKVDriveComboBox::TZKVDriveComboBox(QWidget* parent)
     m_networkBitmap = LoadPicture("ZKVCNETWORK");
     m_cdRomBitmap = LoadPicture("ZKVCCDROM");
     m_ramBitmap = LoadPicture("ZKVCRAM");
-    m_drive = Drives::MountPointOf(QDir::currentPath());
+    m_drive = Drives::MountPointOf(Folders::Current());
     FitItemHeight();
 }
 
@@ -112,7 +111,7 @@ QString TZKVDriveComboBox::EntryText(const TMountedVolume& volume, TDriveType ki
     QString text = volume.rootPath;
     // A removable medium is never asked for its label: it may be slow to answer.
     if (kind == DRIVE_REMOTE)
-        text += QLatin1Char(' ') + QFile::decodeName(volume.device);
+        text += QLatin1Char(' ') + FileNames::Decode(volume.device);
     else if (kind != DRIVE_REMOVABLE)
         text += QLatin1Char(' ') + volume.label;
     return m_textCase == ptUpperCase ? text.toUpper() : text.toLower();
@@ -184,7 +183,7 @@ int TZKVDriveComboBox::DrawPicture(QPainter& canvas, int index, QRect rect)
 
 void TZKVDriveComboBox::DrawEntryText(QPainter& canvas, int index, QRect rect)
 {
-    DrawText(canvas, itemText(index), rect,
+    DrawText(canvas, FileNames::Displayable(itemText(index)), rect,
              DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
 }
 

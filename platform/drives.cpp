@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
 #include <atomic>
@@ -83,30 +84,51 @@ QHash<QString, QString> LabelsByDevice()
     return labels;
 }
 
+// One line of the kernel's mount table, its fields as bytes: getmntent has
+// already turned the table's escapes (\040 for a blank ...) back into them.
+struct MountLine {
+    QByteArray dir;
+    QByteArray type;
+    QByteArray device;
+};
+
 // The kernel's mount table, read without asking any of the file systems in it:
 // it answers even when a network server does not.
+QList<MountLine> MountLines()
+{
+    QList<MountLine> lines;
+    FILE* table = ::setmntent("/proc/self/mounts", "r");
+    if (!table)
+        return lines;
+    struct mntent entry;
+    char buffer[16384];
+    while (::getmntent_r(table, &entry, buffer, sizeof buffer))
+        lines.append({entry.mnt_dir, entry.mnt_type, entry.mnt_fsname});
+    ::endmntent(table);
+    return lines;
+}
+
+TMountedVolume VolumeOf(const MountLine& line, const QHash<QString, QString>& labels)
+{
+    TMountedVolume volume;
+    // Mount points keep their bytes, as folder names do.
+    volume.rootPath = FileNames::Decode(line.dir);
+    volume.fileSystemType = line.type;
+    volume.device = line.device;
+    volume.label =
+        volume.device.startsWith("/dev/")
+            ? labels.value(QFileInfo(QFile::decodeName(volume.device)).canonicalFilePath())
+            : QString();
+    volume.removable = IsRemovableDevice(volume.device);
+    return volume;
+}
+
 QList<TMountedVolume> MountTable()
 {
     QList<TMountedVolume> volumes;
-    FILE* table = ::setmntent("/proc/self/mounts", "r");
-    if (!table)
-        return volumes;
     const QHash<QString, QString> labels = LabelsByDevice();
-    struct mntent entry;
-    char buffer[16384];
-    while (::getmntent_r(table, &entry, buffer, sizeof buffer)) {
-        TMountedVolume volume;
-        volume.rootPath = FileNames::Decode(entry.mnt_dir);
-        volume.fileSystemType = entry.mnt_type;
-        volume.device = entry.mnt_fsname;
-        volume.label =
-            volume.device.startsWith("/dev/")
-                ? labels.value(QFileInfo(QFile::decodeName(volume.device)).canonicalFilePath())
-                : QString();
-        volume.removable = IsRemovableDevice(volume.device);
-        volumes << volume;
-    }
-    ::endmntent(table);
+    for (const MountLine& line : MountLines())
+        volumes << VolumeOf(line, labels);
     return volumes;
 }
 
@@ -115,10 +137,29 @@ QList<TMountedVolume> MountTable()
 std::atomic<int> g_queriesInFlight{0};
 std::atomic<int> g_queriesHanging{0};
 
+// Whether Qt names the mount point `dir` without loss: Qt decodes it as
+// UTF-8, and a byte that is not UTF-8 comes out as U+FFFD, which names no
+// folder (Qt then drops the mount, as it cannot ask its size).
+bool QtNames(const QByteArray& dir)
+{
+    return QFile::encodeName(QFile::decodeName(dir)) == dir;
+}
+
+// Qt's mounts, and the mounts of the kernel's table that Qt cannot name, in
+// the table's order after Qt's: a mount point is a folder, and folder names
+// are bytes.
 QList<TMountedVolume> SystemVolumes()
 {
+    const QList<MountLine> table = MountLines();
+    QSet<QString> namedByQt;
+    for (const MountLine& line : table)
+        if (QtNames(line.dir))
+            namedByQt.insert(QFile::decodeName(line.dir));
     QList<TMountedVolume> volumes;
     for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
+        // A name Qt made up from one it could not decode.
+        if (!table.isEmpty() && !namedByQt.contains(info.rootPath()))
+            continue;
         TMountedVolume volume;
         volume.rootPath = info.rootPath();
         volume.fileSystemType = info.fileSystemType();
@@ -126,6 +167,17 @@ QList<TMountedVolume> SystemVolumes()
         volume.label = info.name();
         volume.removable = IsRemovableDevice(volume.device);
         volumes << volume;
+    }
+    QHash<QString, QString> labels;
+    bool labelsRead = false;
+    for (const MountLine& line : table) {
+        if (QtNames(line.dir))
+            continue;
+        if (!labelsRead) {
+            labels = LabelsByDevice();
+            labelsRead = true;
+        }
+        volumes << VolumeOf(line, labels);
     }
     return volumes;
 }
@@ -303,7 +355,10 @@ QString MountPointOf(const QString& path)
     const QString root = QStringLiteral("/");
     if (path.isEmpty())
         return root;
-    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    // Qt's own current folder would lose the bytes of a name that is not
+    // UTF-8, and names no folder deeper than PATH_MAX.
+    const QString absolute = QDir::cleanPath(
+        path.startsWith(QLatin1Char('/')) ? path : Folders::Current() + QLatin1Char('/') + path);
     QString best = root;
     for (const TMountedVolume& volume : Mounted()) {
         const QString mountPoint = CleanRoot(volume.rootPath);

@@ -1,7 +1,8 @@
 // The drives of this system: the mounted file systems, each known by its mount
 // point. Every query goes through one replaceable backend, so that tests can
 // describe a machine of their own; by default it is Qt's QStorageInfo, with
-// the removable flag read from sysfs.
+// the removable flag read from sysfs, and the kernel's mount table for the
+// mount points Qt cannot name (those that are not UTF-8).
 //
 // Which mounts are drives, and of which kind:
 // - "/" is always a fixed drive, whatever it is made of: in a container it is
@@ -30,6 +31,8 @@
 #include <functional>
 
 struct TMountedVolume {
+    // Its bytes as FileNames::Decode holds them: a mount point is a folder,
+    // whose name need not be UTF-8.
     QString rootPath;
     QByteArray fileSystemType;
     // The source as the mount table names it: a device node, "server:/export",

@@ -3,13 +3,15 @@
 #include "boundedcall.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -194,6 +196,147 @@ template <typename Work> auto RunBounded(Work work) -> std::optional<decltype(wo
     return ::RunBounded(std::move(work), g_timeout.load(), g_inFlight);
 }
 
+// Opens the folder `path` as open(2) would, also where the path is longer
+// than the PATH_MAX bytes the kernel takes in one call: such a path is opened
+// a piece at a time, each piece relative to the folder the one before it
+// opened, so that links and ".." resolve exactly as in one call. Returns the
+// descriptor, or -1 with errno set.
+int OpenFolder(const QByteArray& path, int flags)
+{
+    flags |= O_DIRECTORY | O_CLOEXEC;
+    const int whole = ::open(path.constData(), flags);
+    if (whole >= 0 || errno != ENAMETOOLONG)
+        return whole;
+    int base = AT_FDCWD;
+    qsizetype from = 0;
+    if (path.startsWith('/')) {
+        base = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (base < 0)
+            return -1;
+    }
+    const auto failWith = [&base](int error) {
+        if (base >= 0)
+            ::close(base);
+        errno = error;
+        return -1;
+    };
+    for (;;) {
+        while (from < path.size() && path.at(from) == '/')
+            ++from;
+        if (path.size() - from < PATH_MAX)
+            break;
+        const qsizetype cut = path.lastIndexOf('/', from + PATH_MAX - 1);
+        // One name longer than the kernel takes: the system truly refuses it.
+        if (cut <= from)
+            return failWith(ENAMETOOLONG);
+        const QByteArray piece = path.mid(from, cut - from);
+        const int next = ::openat(base, piece.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0)
+            return failWith(errno);
+        if (base >= 0)
+            ::close(base);
+        base = next;
+        from = cut;
+    }
+    const QByteArray rest = from < path.size() ? path.mid(from) : QByteArrayLiteral(".");
+    const int fd = ::openat(base, rest.constData(), flags);
+    if (fd < 0)
+        return failWith(errno);
+    if (base >= 0)
+        ::close(base);
+    return fd;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The name under which the folder `parentFd` holds `child`. Readdir's inode
+// numbers are tried first; where they cannot tell (a mount point shows the
+// folder beneath it, some layered file systems number entries their own way)
+// every entry is asked. 0 or an errno.
+int NameOfChild(int parentFd, const struct stat& child, QByteArray& name)
+{
+    const int fd = ::openat(parentFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    for (const bool byInode : {true, false}) {
+        ::rewinddir(dir);
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray entryName(entry->d_name);
+            if (entryName == "." || entryName == "..")
+                continue;
+            if (byInode ? entry->d_ino != child.st_ino
+                        : entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
+                continue;
+            struct stat found;
+            if (::fstatat(parentFd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                SameFile(found, child)) {
+                name = entryName;
+                ::closedir(dir);
+                return 0;
+            }
+        }
+    }
+    ::closedir(dir);
+    return ENOENT;
+}
+
+struct WalkedPath {
+    QByteArray path;
+    int error = 0;
+};
+
+// The path of the current folder made by walking up from it: each folder's
+// name is looked up in the folder above, until the top, whose ".." is itself.
+// Reads every folder on the way, and so may block on a mount that hangs.
+WalkedPath WalkUpFromCurrent()
+{
+    WalkedPath walked;
+    int here = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat hereInfo;
+    if (here < 0 || ::fstat(here, &hereInfo) != 0) {
+        walked.error = errno;
+        if (here >= 0)
+            ::close(here);
+        return walked;
+    }
+    QList<QByteArray> names;
+    for (;;) {
+        const int up = ::openat(here, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat upInfo;
+        if (up < 0 || ::fstat(up, &upInfo) != 0) {
+            walked.error = errno;
+            if (up >= 0)
+                ::close(up);
+            break;
+        }
+        ::close(here);
+        here = up;
+        if (SameFile(upInfo, hereInfo))
+            break;
+        QByteArray name;
+        walked.error = NameOfChild(up, hereInfo, name);
+        if (walked.error != 0)
+            break;
+        names.append(name);
+        hereInfo = upInfo;
+    }
+    ::close(here);
+    if (walked.error == 0) {
+        std::reverse(names.begin(), names.end());
+        walked.path = '/' + names.join('/');
+    }
+    return walked;
+}
+
 void CaseRulesOf(int fd, Listing& listing)
 {
     struct statfs info;
@@ -227,7 +370,7 @@ bool IsFolderEntry(int dirFd, const dirent& entry)
 Listing ReadNow(const QByteArray& path)
 {
     Listing listing;
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenFolder(path, O_RDONLY);
     if (fd < 0) {
         listing.error = errno;
         return listing;
@@ -251,10 +394,37 @@ Listing ReadNow(const QByteArray& path)
 
 } // namespace
 
-QString Current()
+QString Current(int* error)
 {
-    std::unique_ptr<char, decltype(&::free)> path(::getcwd(nullptr, 0), &::free);
-    return path ? FileNames::Decode(QByteArray(path.get())) : QString();
+    int failure = 0;
+    QString current;
+    // The system call itself touches no file system, but names no folder
+    // deeper than PATH_MAX bytes; the C library's fallback for those reads
+    // every folder above, so the walk up is ours, and bounded.
+    char buffer[PATH_MAX + 1];
+    const long length = ::syscall(SYS_getcwd, buffer, sizeof buffer);
+    if (length > 0 && buffer[0] == '/') {
+        current = FileNames::Decode(QByteArray(buffer));
+    } else if (length > 0) {
+        failure = ENOENT; // "(unreachable)": outside the process's root
+    } else if (errno != ENAMETOOLONG && errno != ERANGE) {
+        failure = errno;
+    } else {
+        auto walked = RunBounded([hook = CurrentHook()] {
+            if (hook)
+                hook(QStringLiteral("."));
+            return WalkUpFromCurrent();
+        });
+        if (!walked)
+            failure = ETIMEDOUT;
+        else if (walked->error != 0)
+            failure = walked->error;
+        else
+            current = FileNames::Decode(walked->path);
+    }
+    if (error)
+        *error = failure;
+    return current;
 }
 
 int SetCurrent(const QString& folder)
@@ -267,7 +437,7 @@ int SetCurrent(const QString& folder)
             hook(folder);
         // O_PATH needs no read right: entering asks for the search right
         // only, which fchdir checks.
-        const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int fd = OpenFolder(path, O_PATH);
         return Descriptor(fd, fd < 0 ? errno : 0);
     });
     if (!opened)
@@ -302,8 +472,9 @@ QString ErrorText(int error)
     switch (error) {
     case ENOENT:
         return QStringLiteral("File not found");
-    case ENOTDIR:
     case ENAMETOOLONG:
+        return QStringLiteral("File name too long");
+    case ENOTDIR:
     case ELOOP:
     case EINVAL:
         return QStringLiteral("Invalid filename");

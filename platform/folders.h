@@ -38,12 +38,14 @@ QString MinimizeName(const QString& path, const QFont& font, int width);
 namespace Folders {
 
 // The process's current folder as the system returns it: absolute, with
-// links resolved, "/" at the top.
-QString Current();
+// links resolved, "/" at the top. Empty when it has none (removed under the
+// process, or out of reach), with the errno in `error` when given.
+QString Current(int* error = nullptr);
 
 // Makes `folder` (absolute, or relative to the current folder) the process's
-// current folder. Returns 0, or the errno of the failure; on failure the
-// current folder is unchanged.
+// current folder, at any depth the file system holds: the system's limit of
+// PATH_MAX bytes per path does not apply. Returns 0, or the errno of the
+// failure; on failure the current folder is unchanged.
 int SetCurrent(const QString& folder);
 
 struct Listing {

@@ -1,7 +1,9 @@
 // The directory list box on a temporary tree: its entries, pictures and
 // indents, the paths they stand for, opening entries by double-click and
 // Enter, folders that cannot be entered, hostile names, links that loop, a
-// mount that does not answer, and the label that shows the path.
+// mount that does not answer, folders deeper than the system names in one
+// path, and the label that shows the path.
+#include "drives.h"
 #include "exceptions.h"
 #include "folders.h"
 #include "form.h"
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <dirent.h>
+#include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
@@ -401,6 +405,190 @@ TEST_F(DirList, AnAmpersandInAFolderNameIsNoAccelerator)
     list->SetDirLabel(label);
     Open(top + "/R&D");
     EXPECT_EQ(label->Caption(), top + "/R&&D");
+}
+
+// ---------------------------------------------------------------------------
+
+// Removes the folder `name` of the folder `parentFd` and all it holds, each
+// folder opened from the one above it: from the top, the deepest paths are
+// longer than the system takes in one call, and than Qt's removal handles.
+void RemoveTree(int parentFd, const QByteArray& name)
+{
+    const int fd =
+        ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        QList<QByteArray> children;
+        if (DIR* dir = ::fdopendir(::dup(fd))) {
+            while (const dirent* entry = ::readdir(dir))
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                    children << entry->d_name;
+            ::closedir(dir);
+        }
+        for (const QByteArray& child : std::as_const(children))
+            if (::unlinkat(fd, child.constData(), 0) != 0)
+                RemoveTree(fd, child);
+        ::close(fd);
+    }
+    ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+}
+
+// A chain of folders below `top` whose path passes 4,096 bytes (the most the
+// system takes in one path, and what getcwd names) and later 8,192; the
+// deepest holds x, Y and a hidden folder.
+class DeepFolders : public DirList {
+protected:
+    static constexpr int kDepth = 90;
+
+    void SetUp() override
+    {
+        DirList::SetUp();
+        if (HasFatalFailure())
+            return;
+        int fd = ::open(FileNames::Encode(top).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        QString path = top;
+        for (int i = 0; i < kDepth; ++i) {
+            // 100 bytes a name, numbered so that each level reads apart.
+            const QByteArray name =
+                QByteArray::number(i).rightJustified(3, '0') + ' ' + QByteArray(96, 'd');
+            ASSERT_EQ(::mkdirat(fd, name.constData(), 0755), 0) << i;
+            const int next = ::openat(fd, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            fd = next;
+            ASSERT_GE(fd, 0) << i;
+            path += '/' + QString::fromLatin1(name);
+            names << QString::fromLatin1(name);
+            chain << path;
+        }
+        for (const char* name : {"x", "Y", ".hidden"})
+            EXPECT_EQ(::mkdirat(fd, name, 0755), 0);
+        ::close(fd);
+        ASSERT_GT(FileNames::Encode(chain.last()).size(), 8192);
+    }
+    void TearDown() override
+    {
+        DirList::TearDown();
+        if (names.isEmpty())
+            return;
+        const int fd = ::open(FileNames::Encode(top).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        RemoveTree(fd, names.first().toLatin1());
+        ::close(fd);
+    }
+    // The index of the entry of chain[i] in a list of a folder in the chain.
+    int RowOf(int i) const { return int(top.count(QLatin1Char('/'))) + 1 + i; }
+
+    QStringList names;
+    QStringList chain;
+};
+
+TEST_F(DeepFolders, EnterTakesTheListDownPastEveryLimit)
+{
+    Open(top);
+    list->SetFocus();
+    for (int i = 0; i < kDepth; ++i) {
+        SCOPED_TRACE(i);
+        const int row = int(Entries().indexOf(names.at(i)));
+        ASSERT_GT(row, list->ItemIndex()) << "a sub-folder of the current one";
+        list->SetItemIndex(row);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_EQ(list->Directory(), chain.at(i));
+    }
+    EXPECT_TRUE(zkvtest::TakeErrors().isEmpty());
+    EXPECT_EQ(changes, kDepth);
+    EXPECT_EQ(Folders::Current(), chain.last());
+    EXPECT_EQ(EntriesBelowTop(), names + QStringList({"x", "Y"}));
+    EXPECT_EQ(list->ItemIndex(), RowOf(kDepth - 1));
+}
+
+TEST_F(DeepFolders, OpenedDirectlyAndLeftByRelativePaths)
+{
+    Open(top);
+    list->OpenDirectory(chain.last());
+    EXPECT_EQ(list->Directory(), chain.last());
+    list->OpenDirectory("..");
+    EXPECT_EQ(list->Directory(), chain.at(kDepth - 2));
+    list->OpenDirectory(names.last() + "/Y");
+    EXPECT_EQ(list->Directory(), chain.last() + "/Y");
+    EXPECT_EQ(Folders::Current(), chain.last() + "/Y");
+    list->OpenDirectory(list->ItemPath(RowOf(44)));
+    EXPECT_EQ(list->Directory(), chain.at(44));
+    list->OpenDirectory(top);
+    EXPECT_EQ(list->Directory(), top);
+    EXPECT_EQ(changes, 5);
+}
+
+TEST_F(DeepFolders, AListOpenedThereShowsItsSubfoldersAndWhatEachEntryStandsFor)
+{
+    ASSERT_EQ(Folders::SetCurrent(chain.last()), 0);
+    auto* deep = new TZKVDirListBox(window.get());
+    deep->SetBounds(10, 10, 300, 460);
+    deep->HandleNeeded();
+    EXPECT_EQ(deep->Directory(), chain.last());
+    const int current = RowOf(kDepth - 1);
+    EXPECT_EQ(deep->ItemIndex(), current);
+    EXPECT_EQ(deep->Items()->StringList().mid(current + 1), QStringList({"x", "Y"}));
+    EXPECT_EQ(deep->ItemPath(current + 1), chain.last() + "/x");
+    for (int i = 0; i < kDepth; ++i)
+        EXPECT_EQ(deep->ItemPath(RowOf(i)), chain.at(i)) << i;
+    EXPECT_EQ(deep->Drive(), Drives::MountPointOf(top));
+}
+
+// Where the path of the folder entered is made by walking up from it, that
+// walk is bounded like every other access.
+TEST_F(DeepFolders, AWalkUpThatDoesNotAnswerTimesOutAndChangesNothing)
+{
+    Open(top + "/a");
+    std::promise<void> answer;
+    std::shared_future<void> answered = answer.get_future().share();
+    Folders::SetTimeout(50);
+    Folders::SetAccessHook([answered](const QString& folder) {
+        if (folder == ".")
+            answered.wait();
+    });
+    try {
+        list->OpenDirectory(chain.last());
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.ErrorCode(), ETIMEDOUT);
+        EXPECT_EQ(error.Message(), "No answer within 50 ms: \"" + chain.last() + "\"");
+    }
+    EXPECT_EQ(list->Directory(), top + "/a");
+    EXPECT_EQ(Folders::Current(), top + "/a");
+    EXPECT_EQ(changes, 0);
+    answer.set_value();
+    while (Folders::AccessesInFlight() > 0)
+        QThread::msleep(1);
+    EXPECT_EQ(Folders::Current(), top + "/a");
+}
+
+// What the system refuses at length is named for what it is.
+TEST_F(DirList, LongNamesAndPathsAreRefusedForTheirRealCause)
+{
+    struct Case {
+        const char* what;
+        QString path;
+        int error;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a name past 255 bytes", top + '/' + QString(256, 'n'), ENAMETOOLONG,
+         "File name too long"},
+        {"a missing folder past 4,096 bytes", top + QString("/name").repeated(1000), ENOENT,
+         "File not found"},
+    };
+    Open(top + "/a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            list->OpenDirectory(c.path);
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.ErrorCode(), c.error);
+            EXPECT_EQ(error.Message(), c.reason + ": \"" + c.path + "\"");
+        }
+        EXPECT_EQ(list->Directory(), top + "/a");
+    }
+    EXPECT_EQ(changes, 0);
 }
 
 // ---------------------------------------------------------------------------

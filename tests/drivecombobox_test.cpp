@@ -2,7 +2,9 @@
 // drives and of which kind, the entries in either case, selecting a drive by
 // code and by the user, the bound directory list box moved on a pick and
 // forgotten when freed, a font change, the painting of one entry, and the
-// mount point that holds a path. One test reads the machine's own mounts.
+// mount point that holds a path; mount points whose names are not UTF-8. Some
+// tests read the machine's own mounts, and some mount file systems of their
+// own in a private mount namespace.
 #include "drives.h"
 #include "folders.h"
 #include "form.h"
@@ -18,8 +20,12 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 
 using zkvtest::PixelAt;
@@ -632,5 +638,163 @@ TEST_F(DrivesTest, AMountQueryThatHangsGivesWayToTheMountTable)
     Folders::SetTimeout(timeout);
     EXPECT_EQ(roots(), QStringList{"/from-the-backend"});
 }
+
+// Mount points are folders, and folder names are bytes: a mount point that is
+// not UTF-8 is a drive like any other, holds the folders in it, and a pick
+// takes the bound list box into it.
+TEST_F(DrivesTest, AMountPointThatIsNotUtf8KeepsItsBytes)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray top = FileNames::Encode(QDir(temp.path()).canonicalPath());
+    const QByteArray ram = top + "/ram \xe9t\xe9";
+    const QByteArray stick = top + "/\xff\xfe stick";
+    for (const QByteArray& folder : {ram, ram + "/in", stick})
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0) << folder.constData();
+    UseMounts({
+        {"/", "ext4", "/dev/sda2", "", false},
+        {FileNames::Decode(ram), "tmpfs", "tmpfs", "", false},
+        {FileNames::Decode(stick + "/"), "vfat", "/dev/sdc1", "", true},
+    });
+    QList<QByteArray> listed;
+    for (const TMountedVolume& volume : Drives::Listed())
+        listed << FileNames::Encode(volume.rootPath);
+    EXPECT_EQ(listed, QList<QByteArray>({"/", ram, stick}));
+
+    ASSERT_EQ(Folders::SetCurrent(FileNames::Decode(ram + "/in")), 0);
+    EXPECT_EQ(FileNames::Encode(Drives::MountPointOf(FileNames::Decode(ram + "/in"))), ram);
+    EXPECT_EQ(FileNames::Encode(Drives::MountPointOf("relative")), ram);
+    {
+        TForm window;
+        window.setGeometry(50, 50, 400, 300);
+        auto* combo = new TZKVDriveComboBox(&window);
+        combo->SetBounds(10, 10, 250, 21);
+        auto* dirs = new TZKVDirListBox(&window);
+        dirs->SetBounds(10, 40, 250, 200);
+        combo->SetDirList(dirs);
+        zkvtest::ShowAndWait(&window);
+        EXPECT_EQ(FileNames::Encode(combo->Drive()), ram);
+        EXPECT_EQ(FileNames::Encode(combo->ItemDrive(combo->ItemIndex())), ram);
+        EXPECT_EQ(FileNames::Encode(dirs->Drive()), ram);
+        combo->showPopup();
+        zkvtest::Grab(combo->view()->viewport()); // draws the escaped bytes harmlessly
+        combo->hidePopup();
+
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(FileNames::Encode(combo->Drive()), stick);
+        EXPECT_EQ(FileNames::Encode(dirs->Directory()), stick);
+        EXPECT_EQ(FileNames::Encode(Folders::Current()), stick);
+        EXPECT_TRUE(zkvtest::TakeErrors().isEmpty());
+    }
+    // Qt's own removal cannot name them.
+    for (const QByteArray& folder : {ram + "/in", ram, stick})
+        ::rmdir(folder.constData());
+}
+
+// A mount namespace of this process's own, so that what the tests mount is
+// seen by no one else; made once, and kept to the end of the process.
+// Returns why there is none, or nothing.
+std::string PrivateMountNamespace()
+{
+    static const std::string refused = []() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return std::string("no private mount namespace: ") + std::strerror(errno);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return std::string("mounts would reach other namespaces: ") + std::strerror(errno);
+        return {};
+    }();
+    return refused;
+}
+
+struct MountSource {
+    const char* what;
+    bool queryHangs;
+};
+
+void PrintTo(const MountSource& source, std::ostream* out)
+{
+    *out << source.what;
+}
+
+// Real tmpfs mounts at folders with blanks, tabs, backslashes (the mount
+// table's escapes) and bytes that are not UTF-8, read through Qt's query or,
+// when it hangs, through the kernel's table.
+class RealMounts : public DrivesTest, public ::testing::WithParamInterface<MountSource> {
+protected:
+    void SetUp() override
+    {
+        const std::string refused = PrivateMountNamespace();
+        if (!refused.empty())
+            GTEST_SKIP() << refused;
+        ASSERT_TRUE(temp.isValid());
+        const QByteArray top = FileNames::Encode(QDir(temp.path()).canonicalPath());
+        for (const char* name : {"latin1 \xe9t\xe9", "tab\tback\\slash \xff", "utf8 \\ \xc3\xa9"}) {
+            const QByteArray folder = top + '/' + name;
+            ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+            if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+                GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+            mounted << folder;
+            ASSERT_EQ(::mkdir((folder + "/in").constData(), 0755), 0);
+        }
+        if (GetParam().queryHangs) {
+            Folders::SetTimeout(50);
+            Drives::SetBackend([released = released] {
+                while (!released->load())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return QList<TMountedVolume>();
+            });
+        }
+    }
+    void TearDown() override
+    {
+        released->store(true);
+        for (int i = 0; i < 1000 && Drives::QueriesInFlight() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Folders::SetTimeout(timeout);
+        DrivesTest::TearDown();
+        for (const QByteArray& folder : std::as_const(mounted)) {
+            ::umount2(folder.constData(), MNT_DETACH);
+            ::rmdir(folder.constData());
+        }
+    }
+
+    QTemporaryDir temp;
+    QList<QByteArray> mounted;
+    std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
+    int timeout = Folders::Timeout();
+};
+
+TEST_P(RealMounts, EachIsARamDriveThatHoldsItsFolders)
+{
+    const QList<TMountedVolume> listed = Drives::Listed();
+    for (const QByteArray& folder : std::as_const(mounted)) {
+        const QString root = FileNames::Decode(folder);
+        SCOPED_TRACE(FileNames::Displayable(root).toStdString());
+        const auto volume =
+            std::find_if(listed.cbegin(), listed.cend(),
+                         [&](const TMountedVolume& v) { return v.rootPath == root; });
+        ASSERT_NE(volume, listed.cend());
+        EXPECT_EQ(volume->fileSystemType, "tmpfs");
+        EXPECT_EQ(Drives::DriveType(*volume), DRIVE_RAMDISK);
+        EXPECT_EQ(Drives::MountPointOf(root + "/in"), root);
+
+        ASSERT_EQ(Folders::SetCurrent(root + "/in"), 0);
+        TForm window;
+        auto* combo = new TZKVDriveComboBox(&window);
+        auto* dirs = new TZKVDirListBox(&window);
+        combo->HandleNeeded();
+        EXPECT_EQ(combo->Drive(), root);
+        EXPECT_EQ(combo->ItemDrive(combo->ItemIndex()), root);
+        EXPECT_EQ(combo->Items()->Objects(combo->ItemIndex()), combo->RamBitmap());
+        EXPECT_EQ(dirs->Drive(), root);
+        EXPECT_EQ(dirs->Directory(), root + "/in");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, RealMounts,
+                         ::testing::Values(MountSource{"QtsQuery", false},
+                                           MountSource{"MountTableWhileTheQueryHangs", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
