@@ -76,6 +76,17 @@ grep -q "the form has no area to draw: 240 x 0" "$work/err.txt" ||
     fail "a form without area: $(cat "$work/err.txt")"
 [ ! -e "$work/flat.png" ] || fail "a form without area left a picture"
 
+# A picture that cannot be written leaves a file already there as it was, even
+# the description itself.
+cp "$work/good.dfm" "$work/keep.dfm"
+for out in "$work/keep.dfm" "$work/no/such/folder/good.png"; do
+    if run "$work/keep.dfm" --png "$out" >/dev/null 2>"$work/err.txt"; then
+        fail "$out: written"
+    fi
+    grep -q "cannot write $out: " "$work/err.txt" || fail "$out: $(cat "$work/err.txt")"
+done
+cmp -s "$work/good.dfm" "$work/keep.dfm" || fail "a failed picture changed the description"
+
 # A picture the program compiled in is found in a resources folder beside the
 # description's folder (a form unit's folder next to the project's pictures);
 # one found nowhere is named, with the files it was looked for in.

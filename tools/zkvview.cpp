@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMetaProperty>
+#include <QSaveFile>
 #include <QSet>
 #include <cstdio>
 #include <cstdlib>
@@ -139,9 +140,6 @@ void ReportMissingPictures(const TForm& form)
     }
 }
 
-// A picture is held in memory whole; a description may name any size.
-constexpr qint64 kMaxPicturePixels = qint64(8192) * 8192;
-
 int WritePicture(TForm& form, const QString& png)
 {
     const auto fail = [](const QString& message) {
@@ -151,12 +149,13 @@ int WritePicture(TForm& form, const QString& png)
     const auto area = [&form] {
         return QStringLiteral("%1 x %2").arg(form.width()).arg(form.height());
     };
+    // The picture's format is its file's ending, known before anything is written.
+    const QByteArray format = QFileInfo(png).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return fail(QStringLiteral("cannot write %1: no picture format has the ending '%2'")
+                        .arg(png, QString::fromLatin1(format)));
     if (form.width() <= 0 || form.height() <= 0)
         return fail(QStringLiteral("the form has no area to draw: %1").arg(area()));
-    if (qint64(form.width()) * form.height() > kMaxPicturePixels)
-        return fail(QStringLiteral("the form is too large to draw: %1 (at most %2 pixels)")
-                        .arg(area())
-                        .arg(kMaxPicturePixels));
     // Shown offscreen so that every control lays itself out and paints.
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
@@ -164,9 +163,18 @@ int WritePicture(TForm& form, const QString& png)
     const QPixmap picture = form.grab();
     if (picture.isNull())
         return fail(QStringLiteral("cannot draw the form's picture of %1").arg(area()));
-    QImageWriter writer(png);
-    if (!writer.write(picture.toImage()))
+    // Written beside OUT and renamed over it once whole: a write that fails
+    // leaves a file already there as it was (OUT may be the description).
+    QSaveFile file(png);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write %1: %2").arg(png, file.errorString()));
+    QImageWriter writer(&file, format);
+    if (!writer.write(picture.toImage())) {
+        file.cancelWriting();
         return fail(QStringLiteral("cannot write %1: %2").arg(png, writer.errorString()));
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(png, file.errorString()));
     const QFileInfo written(png);
     std::printf("zkvview: %s written, %d x %d\n", qPrintable(written.filePath()), form.width(),
                 form.height());
