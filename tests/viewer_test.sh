@@ -126,8 +126,17 @@ grep -q "picture 'nosuchglyph' of Lost.ButtonGlyph not found; looked for .*$work
     "$work/err.txt" || fail "the missing picture is not named with its places: $(cat "$work/err.txt")"
 ! grep -q redglyph "$work/err.txt" || fail "a picture that was found is reported: $(cat "$work/err.txt")"
 [ "$(grep -c "^zkvview:" "$work/err.txt")" = 1 ] || fail "one warning expected: $(cat "$work/err.txt")"
-red=$(convert "$work/pictures.png" -fx 'r==1&&g==0&&b==0' -format '%[fx:round(mean*w*h)]' info:)
+red_pixels() { convert "$1" -fx 'r==1&&g==0&&b==0' -format '%[fx:round(mean*w*h)]' info:; }
+red=$(red_pixels "$work/pictures.png")
 [ "$red" = 56 ] || fail "the found glyph shows $red red pixels, expected its 8 x 7"
+# Pictures kept anywhere else are found in the folder given with --pictures.
+mkdir "$work/elsewhere" "$work/mine"
+mv "$work/unit/pictures.dfm" "$work/elsewhere/"
+mv "$work/resources/redglyph.xpm" "$work/mine/"
+run "$work/elsewhere/pictures.dfm" --pictures "$work/mine" --png "$work/mine.png" >/dev/null \
+    2>"$work/err.txt" || { cat "$work/err.txt" >&2; fail "--pictures failed"; }
+red=$(red_pixels "$work/mine.png")
+[ "$red" = 56 ] || fail "with --pictures the glyph shows $red red pixels: $(cat "$work/err.txt")"
 
 # Without a display, one line that says how to get a picture, not Qt's abort.
 status=0

@@ -83,6 +83,20 @@ QString Places(const QStringList& paths)
     return places.join(QStringLiteral(", "));
 }
 
+// Text from the description as the reader quotes it in its messages: control
+// characters written as #n, never raw into a terminal or a log.
+QString Printable(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (!c.isPrint() && !c.isSurrogate()))
+            out += QStringLiteral("#%1").arg(c.unicode());
+        else
+            out += c;
+    }
+    return out;
+}
+
 void Warn(const QString& message)
 {
     std::fprintf(stderr, "zkvview: warning: %s\n", qPrintable(message));
@@ -96,10 +110,10 @@ void ReportPicture(const QString& owner, const TPicture& picture)
     for (const QString& path : candidates) {
         if (QFileInfo::exists(path))
             return Warn(QStringLiteral("picture '%1' of %2: %3 is not a picture it can read")
-                            .arg(picture.Resource(), owner, path));
+                            .arg(Printable(picture.Resource()), owner, Printable(path)));
     }
     Warn(QStringLiteral("picture '%1' of %2 not found; looked for %3")
-             .arg(picture.Resource(), owner, Places(candidates)));
+             .arg(Printable(picture.Resource()), owner, Printable(Places(candidates))));
 }
 
 void ReportImageList(const TCustomImageList& list)
@@ -107,8 +121,9 @@ void ReportImageList(const TCustomImageList& list)
     if (list.ResourceFolder().isEmpty() || list.Count() > 0)
         return;
     Warn(QStringLiteral("image list %1 has no pictures from '%2'; looked in %3")
-             .arg(list.objectName(), list.ResourceFolder(),
-                  ResourcePathCandidates(list.ResourceFolder()).join(QStringLiteral(", "))));
+             .arg(list.objectName(), Printable(list.ResourceFolder()),
+                  Printable(
+                      ResourcePathCandidates(list.ResourceFolder()).join(QStringLiteral(", ")))));
 }
 
 // A form drawn without the pictures its description names looks right but
