@@ -25,8 +25,7 @@ int RunDemo(TApplication& app, const QString& description)
 
 bool CheckDisplay()
 {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (HasDisplay())
         return true;
     std::fprintf(stderr, "DemoZKVCtrl: no display to show the window on; run "
                          "'build/tools/ZKVScreenshots shots' for PNG pictures of every page instead.\n");

@@ -40,6 +40,13 @@ TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(qApp
 
 TApplication* Application() { return TApplication::Instance(); }
 
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 void TApplication::Initialize() {}
 
 // Kept apart from Qt's display name, which Qt would append to every window title.

@@ -24,8 +24,7 @@ public:
 
     // Creates a form of class F (its constructor reads its description), stores
     // it in `reference`; the first form created becomes the main form.
-    template <class F, class... Args>
-    void CreateForm(F*& reference, Args&&... args)
+    template <class F, class... Args> void CreateForm(F*& reference, Args&&... args)
     {
         reference = new F(std::forward<Args>(args)...);
         if (!m_mainForm)
@@ -49,6 +48,11 @@ private:
     TForm* m_mainForm = nullptr;
     ExceptionHandler m_exceptionHandler;
 };
+
+// Whether the environment names a display for Qt to open windows on (an X or
+// Wayland display, or a platform chosen in QT_QPA_PLATFORM). Asked before the
+// application object is made: without a display Qt ends the program there.
+bool HasDisplay();
 
 // The global application object, as class library programs know it.
 TApplication* Application();

@@ -11,9 +11,16 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -392,12 +399,17 @@ private:
         node.name = ExpectIdent(QStringLiteral("a component name"));
         Expect(':');
         node.className = ExpectIdent(QStringLiteral("a class name"));
+        m_openColumns.push_back(node.at.column);
         for (;;) {
-            if (m_token.kind == Token::End)
-                Fail(node.at,
-                     QStringLiteral("object '%1' is not closed by 'end'").arg(Quoted(node.name)));
+            if (m_token.kind == Token::End) {
+                const Unclosed& unclosed = m_lostEnd ? *m_lostEnd : Unclosed{node.name, node.at};
+                Fail(unclosed.at, QStringLiteral("object '%1' is not closed by 'end'")
+                                      .arg(Quoted(unclosed.name)));
+            }
             if (IsWord("end")) {
+                NoteEnd(node);
                 Shift();
+                m_openColumns.pop_back();
                 return node;
             }
             if (IsWord("object") || IsWord("inherited") || IsWord("inline")) {
@@ -533,9 +545,29 @@ private:
         Shift();
     }
 
+    // An object that lost its 'end' takes the next one, its parent's, and the
+    // text runs out in an outer object, usually the root at line 1. What shows
+    // which object lost it is the indentation: the first 'end' that closes an
+    // object but stands in the column of an enclosing object's line.
+    struct Unclosed {
+        QString name;
+        Position at;
+    };
+    void NoteEnd(const ObjectNode& node)
+    {
+        const int column = m_token.at.column;
+        if (m_lostEnd || column == node.at.column)
+            return;
+        const auto enclosing = m_openColumns.cend() - 1;
+        if (std::find(m_openColumns.cbegin(), enclosing, column) != enclosing)
+            m_lostEnd = Unclosed{node.name, node.at};
+    }
+
     Lexer m_lexer;
     Token m_token;
     int m_depth = 0;
+    std::vector<int> m_openColumns;
+    std::optional<Unclosed> m_lostEnd;
 };
 
 // ---- Building ---------------------------------------------------------------
@@ -998,14 +1030,80 @@ void ReadForm(QObject* form, const QString& description, const FormReadOptions& 
     Builder(form, options).Build(root);
 }
 
-void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& options)
+namespace {
+
+// What a file that is not a regular one is, for the message that refuses it.
+QString KindOfFile(mode_t mode)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe, not a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device, not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket, not a regular file");
+    return QStringLiteral("not a regular file");
+}
+
+[[noreturn]] void NotARegularFile(const QString& path, mode_t mode)
+{
+    throw EFormReadError(QStringLiteral("cannot open form description %1: it is %2")
+                             .arg(Quoted(path), KindOfFile(mode)));
+}
+
+// Only a regular file holds a description. Opening a named pipe for reading
+// waits for a writer, for ever if none comes, so the file is opened without
+// waiting and then examined through the same descriptor: what is checked is
+// what is read, even if the name is pointed elsewhere in between.
+void OpenDescription(QFile& file, const QString& path)
+{
+    // Compiled-in resources are not in the file system.
+    if (path.startsWith(QLatin1Char(':'))) {
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
+                                     .arg(Quoted(path), file.errorString()));
+        return;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all; say what it is rather than "no such
+        // device".
+        struct stat info {};
+        if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            NotARegularFile(path, info.st_mode);
+        throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
+                                 .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
+                                 .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        NotARegularFile(path, info.st_mode);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The file owns the descriptor from here on, and closes it.
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
                                  .arg(Quoted(path), file.errorString()));
-    // Reading stops past the limit, so that a device that never ends or a huge
-    // file is refused rather than read into memory.
+}
+
+} // namespace
+
+void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& options)
+{
+    QFile file;
+    OpenDescription(file, path);
+    // Reading stops past the limit, so that a huge file, or one that keeps
+    // growing, is refused rather than read into memory.
     const QByteArray bytes = file.read(kMaxFormFileSize + 1);
     if (bytes.size() > kMaxFormFileSize)
         throw EFormReadError(QStringLiteral("form description %1 is larger than %2 bytes")

@@ -57,6 +57,7 @@ struct FormReadOptions {
 // line names (unless the options say otherwise); the form takes the root
 // object's name.
 void ReadForm(QObject* form, const QString& description, const FormReadOptions& options = {});
-// The same, from a compiled-in resource (":/...") or file; a file that cannot be
-// opened throws an EFormReadError without a position.
+// The same, from a compiled-in resource (":/...") or a regular file; a file that
+// cannot be opened, or is not a regular file (a named pipe, a folder, a device),
+// throws an EFormReadError without a position, at once.
 void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& options = {});

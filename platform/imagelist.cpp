@@ -3,6 +3,7 @@
 #include "canvas.h"
 
 #include "exceptions.h"
+#include "picture.h"
 #include "registry.h"
 
 #include <QDir>
@@ -181,7 +182,14 @@ QList<QImage>& TCustomImageList::Images()
 void TCustomImageList::LoadFolder(const QString& folder)
 {
     m_folderPending = false;
-    const QDir dir(folder);
+    // A compiled-in folder the program lacks may have a stand-in on disk.
+    QDir dir(folder);
+    for (const QString& candidate : ResourcePathCandidates(folder)) {
+        if (QDir(candidate).exists()) {
+            dir.setPath(candidate);
+            break;
+        }
+    }
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         const QImage image(dir.filePath(name));
         if (image.isNull())

@@ -46,8 +46,9 @@ class TCustomImageList : public QObject, public TComponent {
     Q_PROPERTY(int Count READ Count)
     // Replaces the images with those of every image file in a folder, in file
     // name order: a compiled-in resource folder such as ":/resources/imagelist1/"
-    // or a directory. Files without an alpha channel take their bottom-left
-    // pixel's colour as transparent.
+    // (or its stand-in under a picture folder, see picture.h) or a directory.
+    // Files without an alpha channel take their bottom-left pixel's colour as
+    // transparent.
     Q_PROPERTY(QString ResourceFolder READ ResourceFolder WRITE SetResourceFolder)
 
 public:

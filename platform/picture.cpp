@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 
@@ -16,6 +17,67 @@ void TPicture::SetData(const QByteArray& data)
     emit Changed();
 }
 
+namespace {
+
+QStringList& Folders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+// The file in `folder` that stands in for a compiled-in ":/resources/..." path;
+// empty for any other path, and for one that would climb out of the folder.
+QString StandIn(const QString& folder, const QString& path)
+{
+    const QLatin1String resources(":/resources/");
+    if (!path.startsWith(resources))
+        return QString();
+    const QString relative = path.mid(resources.size());
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) ||
+        relative.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return QString();
+    return QDir(folder).filePath(relative);
+}
+
+} // namespace
+
+void SetPictureFolders(const QStringList& folders)
+{
+    Folders() = folders;
+}
+
+QStringList PictureFolders()
+{
+    return Folders();
+}
+
+QStringList ResourcePathCandidates(const QString& path)
+{
+    QStringList candidates{path};
+    for (const QString& folder : Folders())
+        if (const QString file = StandIn(folder, path); !file.isEmpty())
+            candidates << file;
+    return candidates;
+}
+
+QStringList ResourceImageCandidates(const QString& name)
+{
+    QStringList compiled;
+    if (name.startsWith(QLatin1String(":/"))) {
+        compiled << name;
+    } else {
+        for (const char* ending : {".xpm", ".png", ".bmp"})
+            compiled << QStringLiteral(":/resources/") + name + QLatin1String(ending);
+    }
+    // Every compiled-in candidate before any file on disk, folder by folder.
+    QStringList candidates = compiled;
+    for (const QString& folder : Folders())
+        for (const QString& path : compiled)
+            if (const QString file = StandIn(folder, path); !file.isEmpty())
+                candidates << file;
+    return candidates;
+}
+
 QImage LoadResourceImage(const QString& name)
 {
     // Compiled-in pictures never change: each is decoded once, and every
@@ -23,22 +85,17 @@ QImage LoadResourceImage(const QString& name)
     static QHash<QString, QImage> decoded;
     if (const auto it = decoded.constFind(name); it != decoded.cend())
         return *it;
-    QImage image;
-    if (name.startsWith(QLatin1String(":/"))) {
-        image = QImage(name);
-    } else {
-        for (const char* ending : {".xpm", ".png", ".bmp"}) {
-            const QString path = QStringLiteral(":/resources/") + name + QLatin1String(ending);
-            if (QFile::exists(path)) {
-                image = QImage(path);
-                break;
-            }
-        }
+    for (const QString& path : ResourceImageCandidates(name)) {
+        if (!QFile::exists(path))
+            continue;
+        const QImage image(path);
+        // Only compiled-in pictures are kept: a file on disk may change, and a
+        // name that is none stays out of the table.
+        if (!image.isNull() && path.startsWith(QLatin1Char(':')))
+            decoded.insert(name, image);
+        return image;
     }
-    // Only resources are kept: a name that is none stays out of the table.
-    if (!image.isNull())
-        decoded.insert(name, image);
-    return image;
+    return QImage();
 }
 
 void TPicture::SetResource(const QString& name)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 
 class TPicture : public QObject {
     Q_OBJECT
@@ -46,5 +47,21 @@ private:
 
 // The image with every pixel of the bottom-left pixel's colour made transparent.
 QImage WithTransparentBottomLeft(const QImage& image);
-// The image found for a resource name, as TPicture::SetResource resolves it.
+// The image found for a resource name, as TPicture::SetResource resolves it:
+// the first of ResourceImageCandidates that exists.
 QImage LoadResourceImage(const QString& name);
+// Every file a resource name is looked for in, in order: ":/resources/<name>"
+// with each ending (or a ":/" path as it stands), then the same under each
+// picture folder.
+QStringList ResourceImageCandidates(const QString& name);
+
+// Folders on disk that stand in for the compiled-in ":/resources/", searched in
+// order after it. None unless a program sets them: a viewer of another
+// program's form lacks the pictures compiled into that program, and finds them
+// beside the form's description instead.
+void SetPictureFolders(const QStringList& folders);
+QStringList PictureFolders();
+// A compiled-in path (":/resources/logo.xpm", ":/resources/imagelist1/") and
+// then the same path under each picture folder; any other path alone. A path
+// that climbs out of ":/resources/" ("..") has no stand-in.
+QStringList ResourcePathCandidates(const QString& path);

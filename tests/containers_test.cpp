@@ -8,10 +8,12 @@
 #include "formreader.h"
 #include "imagelist.h"
 #include "pagecontrol.h"
+#include "picture.h"
 #include "statusbar.h"
 #include "stringlist.h"
 #include "testing.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -495,6 +497,65 @@ TEST(TImageList, ResourceFolderLoadsEveryImageInFileNameOrder) {
     // A new size reads the folder again in pieces of the new width.
     list.SetWidth(8);
     EXPECT_EQ(list.Count(), 8);
+}
+
+// A program that lacks another's compiled-in pictures (a viewer of its forms)
+// reads them from folders on disk that stand in for ":/resources/".
+class PictureFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("pictures/list")));
+        SetPictureFolders({Folder()});
+    }
+    void TearDown() override { SetPictureFolders({}); }
+    QString Folder() const { return m_root.filePath(QStringLiteral("pictures")); }
+    QString Root() const { return m_root.path(); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+TEST_F(PictureFolderTest, PicturesTheProgramLacksAreReadFromThem) {
+    const QImage red = Canvas(4, 4, Qt::red);
+    ASSERT_TRUE(red.save(Folder() + QStringLiteral("/red.png")));
+    ASSERT_TRUE(red.save(Folder() + QStringLiteral("/ZKVOPENF.png")));
+    ASSERT_TRUE(red.save(Root() + QStringLiteral("/outside.png")));
+    struct Case {
+        const char* name;
+        const char* resource;
+        QSize size;  // 0 x 0: no picture
+    };
+    const Case cases[] = {
+        {"on disk only", "red", QSize(4, 4)},
+        {"compiled in and on disk: the compiled-in one", "ZKVOPENF",
+         LoadResourceImage(QStringLiteral(":/resources/ZKVOPENF.xpm")).size()},
+        {"a name that climbs out of the folder", "../outside", QSize(0, 0)},
+        {"nowhere", "nowhere", QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPicture picture;
+        picture.SetResource(QLatin1String(c.resource));
+        EXPECT_EQ(picture.Image().size(), c.size);
+    }
+    ASSERT_NE(LoadResourceImage(QStringLiteral(":/resources/ZKVOPENF.xpm")).size(), QSize(4, 4));
+
+    // What a viewer names for a picture found nowhere: every place, in order.
+    EXPECT_EQ(ResourceImageCandidates(QStringLiteral("nowhere")),
+              (QStringList{":/resources/nowhere.xpm", ":/resources/nowhere.png",
+                           ":/resources/nowhere.bmp", Folder() + "/nowhere.xpm",
+                           Folder() + "/nowhere.png", Folder() + "/nowhere.bmp"}));
+    EXPECT_EQ(ResourceImageCandidates(QStringLiteral("../outside")).size(), 3);
+
+    // An image list's compiled-in folder, the same way.
+    ASSERT_TRUE(Strip(2, 16).save(Folder() + QStringLiteral("/list/00.png")));
+    TImageList list;
+    list.SetResourceFolder(QStringLiteral(":/resources/list/"));
+    EXPECT_EQ(list.Count(), 2);
+    SetPictureFolders({});
+    list.SetResourceFolder(QStringLiteral(":/resources/list/"));
+    EXPECT_EQ(list.Count(), 0);
 }
 
 // ---- TStatusBar -------------------------------------------------------------------

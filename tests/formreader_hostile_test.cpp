@@ -20,13 +20,22 @@
 #include "zkvradiogroup.h"
 #include "zkvspinedit.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // Records which of its look-alike properties a description reached.
 class THostileProbe : public TWidgetControl<QWidget> {
@@ -305,6 +314,65 @@ TEST(FormReaderHostile, FileThatCannotBeOpenedHasNoPosition)
             EXPECT_FALSE(error.Message().contains(QLatin1String("line 0"))) << error.what();
         }
     }
+}
+
+// Opening a named pipe for reading waits for a writer, for ever if none comes;
+// a folder, a device or a socket holds no description. Each is refused at
+// once, saying what it is.
+TEST(FormReaderHostile, FileThatIsNotARegularFileIsRefusedAtOnce)
+{
+    const QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.dfm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString socketPath = dir.filePath(QStringLiteral("socket.dfm"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(socketName.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    struct Case {
+        const char* name;
+        QString path;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"named pipe", pipe, "a named pipe"},
+        {"folder", dir.path(), "a folder"},
+        {"device", QStringLiteral("/dev/null"), "a device"},
+        {"socket", socketPath, "a socket"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        THostileForm form;
+        auto outcome = std::async(std::launch::async, [&form, &c] {
+            try {
+                ReadFormFile(&form, c.path);
+                return QStringLiteral("no error");
+            } catch (const EFormReadError& error) {
+                EXPECT_FALSE(error.HasPosition());
+                return error.Message();
+            }
+        });
+        // Not a measure of speed: a reader stuck in open() is let go by a
+        // writer, so that the test fails instead of hanging.
+        if (outcome.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            ADD_FAILURE() << "still opening after 30 seconds";
+            const int writer = ::open(QFile::encodeName(c.path).constData(), O_WRONLY | O_NONBLOCK);
+            outcome.wait();
+            if (writer >= 0)
+                ::close(writer);
+            continue;
+        }
+        EXPECT_EQ(outcome.get(),
+                  QStringLiteral("cannot open form description %1: it is %2, not a regular file")
+                      .arg(c.path, QLatin1String(c.kind)));
+        EXPECT_EQ(form.ComponentCount(), 0);
+    }
+    ::close(listener);
 }
 
 TEST(FormReaderHostile, ThousandsOfSiblingsKeepCreationOrder)

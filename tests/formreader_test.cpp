@@ -224,8 +224,8 @@ const BadCase kBad[] = {
      "'fsBlinking' is not an element of TFontStyles"},
     {"unterminated string", "object Form1: TReaderForm\n  Caption = 'open\nend\n", 2, 13,
      "unterminated string"},
-    {"unterminated object",
-     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Left = 1\nend\n", 1, 1,
+    {"unterminated root object",
+     "object Form1: TReaderForm\n  object P: TReaderProbe\n    Left = 1\n  end\n", 1, 1,
      "object 'Form1' is not closed by 'end'"},
     {"another form's description", "object Form1: TSomeoneElsesForm\nend\n", 1, 1,
      "the description is for class 'TSomeoneElsesForm'"},
@@ -264,6 +264,95 @@ TEST(FormReader, BadDescriptionsNameLineColumnAndProblem)
         EXPECT_TRUE(form.findChildren<TReaderProbe*>().isEmpty());
         EXPECT_EQ(form.ComponentCount(), 0);
         EXPECT_FALSE(form.IsLoading());
+    }
+}
+
+namespace {
+
+// An inner object that lost its 'end' takes its parent's, and the text runs out
+// in the root; the error is at the object that lost it.
+struct LostEndCase {
+    const char* name;
+    const char* text;
+    int line;
+    int column;
+    const char* object;
+};
+
+const LostEndCase kLostEnd[] = {
+    {"depth 1, the root's only child",
+     "object Form1: TReaderForm\n"
+     "  object P: TReaderProbe\n"
+     "    Left = 1\n"
+     "end\n",
+     2, 3, "P"},
+    {"depth 1, children of its own closed, a sibling follows",
+     "object Form1: TReaderForm\n"
+     "  object P: TReaderProbe\n"
+     "    object Q: TReaderProbe\n"
+     "    end\n"
+     "  object S: TReaderProbe\n"
+     "  end\n"
+     "end\n",
+     2, 3, "P"},
+    {"depth 2, before a sibling",
+     "object Form1: TReaderForm\n"
+     "  object P: TReaderProbe\n"
+     "    object Q: TReaderProbe\n"
+     "      Left = 1\n"
+     "    object R: TReaderProbe\n"
+     "    end\n"
+     "  end\n"
+     "end\n",
+     3, 5, "Q"},
+    {"depth 3, the last object",
+     "object Form1: TReaderForm\n"
+     "  object P: TReaderProbe\n"
+     "    object Q: TReaderProbe\n"
+     "      object R: TReaderProbe\n"
+     "        Caption = 'deep'\n"
+     "    end\n"
+     "  end\n"
+     "end\n",
+     4, 7, "R"},
+    {"indented with tabs, inherited",
+     "inherited Form1: TReaderForm\n"
+     "\tinherited P: TReaderProbe\n"
+     "\t\tinline Q: TReaderProbe\n"
+     "\tend\n"
+     "end\n",
+     3, 3, "Q"},
+    // Without indentation nothing tells which object lost it: the error stays
+    // with the object the text ran out in.
+    {"no indentation",
+     "object Form1: TReaderForm\n"
+     "object P: TReaderProbe\n"
+     "object Q: TReaderProbe\n"
+     "end\n"
+     "end\n",
+     1, 1, "Form1"},
+};
+
+} // namespace
+
+TEST(FormReader, LostInnerEndIsReportedAtTheObjectThatLostIt)
+{
+    for (const LostEndCase& c : kLostEnd) {
+        SCOPED_TRACE(c.name);
+        TReaderForm form;
+        try {
+            ReadForm(&form, QString::fromLatin1(c.text));
+            ADD_FAILURE() << "no error";
+        } catch (const EFormReadError& error) {
+            EXPECT_EQ(error.Line(), c.line) << error.what();
+            EXPECT_EQ(error.Column(), c.column) << error.what();
+            EXPECT_EQ(error.Message(), QStringLiteral("line %1, column %2: object '%3' is not "
+                                                      "closed by 'end'")
+                                           .arg(c.line)
+                                           .arg(c.column)
+                                           .arg(QLatin1String(c.object)));
+        }
+        EXPECT_EQ(form.ComponentCount(), 0);
     }
 }
 

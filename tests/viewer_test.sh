@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The form viewer on a good description of another program's form (its own
-# class, handlers the viewer does not have), on a broken one and on a file
-# that is not there.
+# class, handlers the viewer does not have), on a broken one, on a file that is
+# not there or is not a regular file, on a form with no area, on pictures it
+# finds beside the description or not at all, and without a display.
 set -euo pipefail
 viewer=$1
 work=$(mktemp -d)
@@ -52,4 +53,103 @@ if "$viewer" "$work/missing.dfm" --png "$work/missing.png" 2>"$work/err.txt"; th
     fail "a missing file was shown"
 fi
 grep -q "cannot open" "$work/err.txt" || fail "no reason for the missing file: $(cat "$work/err.txt")"
-echo "viewer_test: good, broken and missing descriptions behave"
+# Nothing may wait for a writer or a device: each run has a time limit, so that
+# a viewer stuck in open() fails the test instead of hanging it.
+run() { timeout 60 "$viewer" "$@"; }
+mkfifo "$work/pipe.dfm"
+mkdir "$work/folder.dfm"
+for path in "$work/pipe.dfm" "$work/folder.dfm" /dev/null; do
+    status=0
+    run "$path" --png "$work/special.png" 2>"$work/err.txt" || status=$?
+    [ "$status" != 124 ] || fail "$path: still opening after 60 seconds"
+    [ "$status" = 1 ] || fail "$path: status $status, expected 1"
+    grep -q "not a regular file" "$work/err.txt" || fail "$path: no reason: $(cat "$work/err.txt")"
+    [ ! -e "$work/special.png" ] || fail "$path left a picture"
+done
+
+# A form without area has no picture; the writable file is not the cause.
+sed 's/ClientHeight = 90/ClientHeight = 0/' "$work/good.dfm" >"$work/flat.dfm"
+status=0
+run "$work/flat.dfm" --png "$work/flat.png" >/dev/null 2>"$work/err.txt" || status=$?
+[ "$status" = 1 ] || fail "a form without area: status $status, expected 1"
+grep -q "the form has no area to draw: 240 x 0" "$work/err.txt" ||
+    fail "a form without area: $(cat "$work/err.txt")"
+[ ! -e "$work/flat.png" ] || fail "a form without area left a picture"
+
+# A picture that cannot be written leaves a file already there as it was, even
+# the description itself.
+cp "$work/good.dfm" "$work/keep.dfm"
+for out in "$work/keep.dfm" "$work/no/such/folder/good.png"; do
+    if run "$work/keep.dfm" --png "$out" >/dev/null 2>"$work/err.txt"; then
+        fail "$out: written"
+    fi
+    grep -q "cannot write $out: " "$work/err.txt" || fail "$out: $(cat "$work/err.txt")"
+done
+cmp -s "$work/good.dfm" "$work/keep.dfm" || fail "a failed picture changed the description"
+
+# A picture the program compiled in is found in a resources folder beside the
+# description's folder (a form unit's folder next to the project's pictures);
+# one found nowhere is named, with the files it was looked for in.
+mkdir "$work/unit" "$work/resources"
+cat >"$work/resources/redglyph.xpm" <<'XPM'
+/* XPM */
+static const char* redglyph[] = {
+"8 8 2 1",
+"r c #FF0000",
+"b c #0000FF",
+"rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "rrrrrrrr",
+"rrrrrrrr", "rrrrrrrr", "rrrrrrrr", "bbbbbbbb"};
+XPM
+cat >"$work/unit/pictures.dfm" <<'FORM'
+object PictureForm: TPictureForm
+  ClientWidth = 200
+  ClientHeight = 70
+  object Found: TZKVEditB
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 21
+    ButtonGlyph.Resource = 'redglyph'
+  end
+  object Lost: TZKVEditB
+    Left = 8
+    Top = 40
+    Width = 121
+    Height = 21
+    ButtonGlyph.Resource = 'nosuchglyph'
+  end
+end
+FORM
+run "$work/unit/pictures.dfm" --png "$work/pictures.png" >/dev/null 2>"$work/err.txt" ||
+    { cat "$work/err.txt" >&2; fail "a form with a missing picture failed"; }
+grep -q "picture 'nosuchglyph' of Lost.ButtonGlyph not found; looked for .*$work/unit/nosuchglyph.{xpm,png,bmp}.*$work/resources/nosuchglyph.{xpm,png,bmp}" \
+    "$work/err.txt" || fail "the missing picture is not named with its places: $(cat "$work/err.txt")"
+! grep -q redglyph "$work/err.txt" || fail "a picture that was found is reported: $(cat "$work/err.txt")"
+[ "$(grep -c "^zkvview:" "$work/err.txt")" = 1 ] || fail "one warning expected: $(cat "$work/err.txt")"
+red_pixels() { convert "$1" -fx 'r==1&&g==0&&b==0' -format '%[fx:round(mean*w*h)]' info:; }
+red=$(red_pixels "$work/pictures.png")
+[ "$red" = 56 ] || fail "the found glyph shows $red red pixels, expected its 8 x 7"
+# Pictures kept anywhere else are found in the folder given with --pictures.
+mkdir "$work/elsewhere" "$work/mine"
+mv "$work/unit/pictures.dfm" "$work/elsewhere/"
+mv "$work/resources/redglyph.xpm" "$work/mine/"
+run "$work/elsewhere/pictures.dfm" --pictures "$work/mine" --png "$work/mine.png" >/dev/null \
+    2>"$work/err.txt" || { cat "$work/err.txt" >&2; fail "--pictures failed"; }
+red=$(red_pixels "$work/mine.png")
+[ "$red" = 56 ] || fail "with --pictures the glyph shows $red red pixels: $(cat "$work/err.txt")"
+
+# Without a display, one line that says how to get a picture, not Qt's abort.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$viewer" "$work/good.dfm" \
+    >/dev/null 2>"$work/err.txt" || status=$?
+[ "$status" = 1 ] || fail "without a display: status $status, expected 1: $(cat "$work/err.txt")"
+[ "$(grep -c . "$work/err.txt")" = 1 ] || fail "without a display, not one line: $(cat "$work/err.txt")"
+grep -q "no display.*--png" "$work/err.txt" || fail "without a display: $(cat "$work/err.txt")"
+# A display that is named but cannot be opened ends the same way.
+status=0
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:nowhere timeout 60 "$viewer" "$work/good.dfm" \
+    >/dev/null 2>"$work/err.txt" || status=$?
+[ "$status" = 1 ] || fail "with a display that cannot be opened: status $status: $(cat "$work/err.txt")"
+grep -q "cannot open a window here.*--png" "$work/err.txt" ||
+    fail "with a display that cannot be opened: $(cat "$work/err.txt")"
+echo "viewer_test: good, broken, missing and special descriptions, pictures and displays behave"
