@@ -231,7 +231,7 @@ void TCustomComboBox::SetItemHeight(int value)
     if (value <= 0 || value == m_itemHeight)
         return;
     m_itemHeight = value;
-    if (IsOwnerDraw())
+    if (IsOwnerDraw() && HasListView())
         view()->doItemsLayout();
 }
 
@@ -311,8 +311,20 @@ void TCustomComboBox::ApplyStyle()
         connect(lineEdit(), &QLineEdit::textEdited, this, &TCustomComboBox::EditTextEdited,
                 Qt::UniqueConnection);
     }
-    // Asking for the delegate creates the list; leave that to the first need.
-    if (IsOwnerDraw() == m_paintsItems)
+    UpdateItemPainter();
+}
+
+bool TCustomComboBox::HasListView() const
+{
+    // Qt makes its list on the first call of view(); this asks without making it.
+    return findChild<QAbstractItemView*>() != nullptr;
+}
+
+void TCustomComboBox::UpdateItemPainter()
+{
+    // Making Qt's list costs as much as the rest of the box: a box whose list
+    // is not there yet gets its painter when the list is first needed.
+    if (IsOwnerDraw() == m_paintsItems || !HasListView())
         return;
     m_paintsItems = IsOwnerDraw();
     if (m_paintsItems) {
@@ -383,9 +395,36 @@ void TCustomComboBox::showPopup()
     m_droppedDown = m_popup && m_popup->isVisible();
 }
 
+QSize TCustomComboBox::sizeHint() const
+{
+    m_measuredByQt = true;
+    return TWidgetControl<QComboBox>::sizeHint();
+}
+
+QSize TCustomComboBox::minimumSizeHint() const
+{
+    m_measuredByQt = true;
+    return TWidgetControl<QComboBox>::minimumSizeHint();
+}
+
+void TCustomComboBox::changeEvent(QEvent* event)
+{
+    // Qt's box makes its list only to hand it a new style or font, which costs
+    // as much as the rest of the box. A list made later takes both from the
+    // box, and a box Qt has not measured has no size of its own to forget (an
+    // editable box always has its list).
+    const bool handsOn = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
+    if (handsOn && !HasListView() && !m_measuredByQt && !lineEdit()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    TWidgetControl<QComboBox>::changeEvent(event);
+}
+
 void TCustomComboBox::WatchPopup()
 {
     QAbstractItemView* list = view();
+    UpdateItemPainter();
     m_popup = list->window();
     // Installing again only moves the filter to the front, ahead of Qt's own.
     m_popup->installEventFilter(this);

@@ -97,6 +97,8 @@ public:
     void SetOnDropDown(const TNotifyEvent& handler) { m_onDropDown = handler; }
 
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void Loaded() override;
 
 protected:
@@ -121,6 +123,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class ItemPainter;
@@ -132,6 +135,8 @@ private:
     };
 
     void ApplyStyle();
+    bool HasListView() const;
+    void UpdateItemPainter();
     void SaveItems();
     void RestoreItems();
     void Rebuild();
@@ -151,6 +156,7 @@ private:
     bool m_sorted = false;
     bool m_droppedDown = false;
     bool m_paintsItems = false;
+    mutable bool m_measuredByQt = false;
     // ItemIndex as a form description gives it, set once the items are in.
     std::optional<int> m_loadedIndex;
     QPainter* m_canvas = nullptr;

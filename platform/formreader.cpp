@@ -705,6 +705,12 @@ private:
     static int FindProperty(const QMetaObject* meta, const QString& name)
     {
         const QByteArray latin = name.toLatin1();
+        // Nearly every name is written as the pack spells it: Qt's own index
+        // finds it without a look at each property. It searches the class
+        // first and the pack's classes all come before Qt's.
+        const int exact = meta->indexOfProperty(latin.constData());
+        if (exact >= 0 && !IsQtClass(OwnerOfProperty(meta, exact)))
+            return exact;
         for (const bool qtOwn : {false, true}) {
             for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
                 for (const QMetaObject* m = meta; m; m = m->superClass()) {
@@ -718,6 +724,13 @@ private:
             }
         }
         return -1;
+    }
+
+    static const QMetaObject* OwnerOfProperty(const QMetaObject* meta, int index)
+    {
+        while (index < meta->propertyOffset())
+            meta = meta->superClass();
+        return meta;
     }
 
     // Follows "Font.Name" to the Font object and its Name property.
