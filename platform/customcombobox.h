@@ -116,6 +116,11 @@ protected:
     // comes back by number and an edit's text as it was.
     void CreateWnd() override;
     void DestroyWnd() override;
+    // The strings ask for this before every read or change, except while the
+    // box keeps them aside for a new style. The native box keeps its strings
+    // in its window: a control whose strings are built with the window (in
+    // CreateWnd) makes the window here. Nothing by default.
+    virtual void StringsNeeded() {}
 
     bool IsOwnerDraw() const;
     bool event(QEvent* e) override;
@@ -123,6 +128,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class ComboBoxItems;
     class ItemPainter;
     struct SavedItems {
         QStringList strings;
@@ -131,6 +137,7 @@ private:
         QString text;
     };
 
+    void StringsAccessed();
     void ApplyStyle();
     void SaveItems();
     void RestoreItems();
@@ -151,6 +158,7 @@ private:
     bool m_sorted = false;
     bool m_droppedDown = false;
     bool m_paintsItems = false;
+    bool m_keepingItems = false;
     // ItemIndex as a form description gives it, set once the items are in.
     std::optional<int> m_loadedIndex;
     QPainter* m_canvas = nullptr;
