@@ -97,6 +97,7 @@ void TImageItem::AssignError(const QObject* source, const QMetaObject& target)
 
 void TIndentedImageItem::SetLeft(int value)
 {
+    value = qBound(-kMaxItemIndent, value, kMaxItemIndent);
     if (value == m_left)
         return;
     m_left = value;

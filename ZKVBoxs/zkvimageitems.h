@@ -66,6 +66,11 @@ private:
     int m_hotImageIndex = -1;
 };
 
+// The deepest indent, either way, an item's Left holds: far beyond any
+// control's width, and small enough that a row's sums of indent, image and
+// gaps stay numbers.
+constexpr int kMaxItemIndent = 10000;
+
 // An item whose image sits `Left` pixels into its cell.
 class TIndentedImageItem : public TImageItem {
     Q_OBJECT
@@ -76,7 +81,9 @@ public:
     TIndentedImageItem() = default;
 
     int Left() const { return m_left; }
-    // Changes how all items look, as the image indexes do.
+    // Changes how all items look, as the image indexes do. Held to
+    // -kMaxItemIndent..kMaxItemIndent, from a description as from the controls'
+    // operations.
     void SetLeft(int value);
 
 protected:
@@ -132,17 +139,31 @@ private:
     const QMetaObject* m_itemType;
 };
 
+// A collection with an insert and a clear of its own (all but the band
+// box's), callable by name like the collection's other operations.
+class TInsertableImageItems : public TImageItems {
+    Q_OBJECT
+public:
+    // Appends an item, then moves it to `index` (0 .. Count); a bad index
+    // fails with "List index out of bounds (index)" before anything is added.
+    Q_INVOKABLE TCollectionItem* Insert(int index) { return InsertAt(index); }
+    // Empties the collection, then the owner's strings.
+    Q_INVOKABLE void ClearItems() { ClearAll(); }
+
+protected:
+    using TImageItems::TImageItems;
+};
+
 // The typed operations of a collection of Item.
-template <class Item> class TImageItemsOf : public TImageItems {
+template <class Item> class TImageItemsOf : public TInsertableImageItems {
 public:
     Item* Add() { return static_cast<Item*>(TCollection::Add()); }
     Item* Insert(int index) { return static_cast<Item*>(InsertAt(index)); }
     Item* Items(int index) const { return static_cast<Item*>(TCollection::Items(index)); }
-    void ClearItems() { ClearAll(); }
 
 protected:
     TImageItemsOf(QObject* owner, TImageItemsOwner* listener)
-        : TImageItems(owner, listener, Item::staticMetaObject, ItemClass<Item>())
+        : TInsertableImageItems(owner, listener, Item::staticMetaObject, ItemClass<Item>())
     {
     }
 };

@@ -177,6 +177,11 @@ void TZKVItemComboBox::Notification(TComponent* component, Vcl::TOperation opera
     }
 }
 
+void TZKVItemComboBox::StringsNeeded()
+{
+    EnsureWindow();
+}
+
 void TZKVItemComboBox::CreateWnd()
 {
     TZKVCustomComboBox::CreateWnd();

@@ -83,6 +83,9 @@ protected:
 
     void Loaded() override;
     void Notification(TComponent* component, Vcl::TOperation operation) override;
+    // Reading or changing the strings first makes the window, and with it
+    // the strings built from the items, as the native box does.
+    void StringsNeeded() override;
     void CreateWnd() override;
     void CNCommand(int code) override;
     void Click() override;

@@ -6,7 +6,7 @@
 
 #include <QAccessible>
 #include <QPointer>
-#include <QScopedValueRollback>
+#include <exception>
 
 ZKV_REGISTER_CLASS(TZKVImageCheckList)
 
@@ -74,6 +74,21 @@ void TCLItem::AssignFields(const TImageItem& source)
 TCLItems::TCLItems(TZKVImageCheckList* owner)
     : TImageItemsOf<TCLItem>(owner, owner)
 {
+}
+
+TZKVImageCheckList::OwnChange::OwnChange(TZKVImageCheckList* list)
+    : m_list(list)
+    , m_exceptions(std::uncaught_exceptions())
+{
+    ++m_list->m_ownChanges;
+}
+
+TZKVImageCheckList::OwnChange::~OwnChange()
+{
+    // An operation that failed half-way may have left the rows behind; the
+    // next change of the collection rebuilds them then.
+    if (--m_list->m_ownChanges == 0 && std::uncaught_exceptions() == m_exceptions)
+        m_list->m_rowsRevision = m_list->m_clItems->Revision();
 }
 
 // ---- TZKVImageCheckList -----------------------------------------------------------
@@ -176,6 +191,12 @@ void TZKVImageCheckList::CMFontChanged()
     RecreateWnd();
 }
 
+void TZKVImageCheckList::StringsNeeded()
+{
+    if (!IsLoading())
+        HandleNeeded();
+}
+
 void TZKVImageCheckList::CreateWnd()
 {
     TZKVCustomListBox::CreateWnd();
@@ -194,6 +215,7 @@ void TZKVImageCheckList::RebuildStrings()
         SetItemCheckState(i, m_clItems->Items(i)->State());
     }
     strings->EndUpdate();
+    m_rowsRevision = m_clItems->Revision();
 }
 
 void TZKVImageCheckList::RefreshItem(int index)
@@ -230,6 +252,10 @@ void TZKVImageCheckList::FollowItems()
     // through states where they differ.
     if (m_ownChanges > 0 || !HandleAllocated())
         return;
+    if (m_rowsRevision != m_clItems->Revision()) {
+        RebuildStrings();
+        return;
+    }
     QStringList captions;
     captions.reserve(m_clItems->Count());
     for (int i = 0; i < m_clItems->Count(); ++i)

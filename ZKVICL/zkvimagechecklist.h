@@ -11,7 +11,6 @@
 #include "zkvimageitems.h"
 #include "zkvlistbox.h"
 
-#include <QScopedValueRollback>
 #include <functional>
 
 // An owner-drawn row handed to the program; with an owner-draw Style it
@@ -156,9 +155,10 @@ public:
     // a change selects the last clicked row again.
     void RefreshItem(int index) override;
     // At design time the rows are rebuilt from the items. At run time only a
-    // change made on the collection directly (items freed, moved or replaced)
-    // leaves strings that no longer match the captions; they are rebuilt then
-    // too, with the stored states, as a new window would show them.
+    // change made on the collection directly (items added, freed, moved or
+    // replaced) leaves rows that stand for other items, or strings that no
+    // longer match the captions; they are rebuilt then too, with the stored
+    // states, as a new window would show them.
     void RefreshAllItems() override;
     void ItemsCleared() override;
 
@@ -172,6 +172,10 @@ protected:
     void KeyPress(QChar& Key) override;
     // Any button pressed in the check column of a row toggles it.
     void MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Shift, int X, int Y) override;
+    // Reading or changing the strings first makes the window, and with it
+    // the strings and their states built from the items, as the native list
+    // does.
+    void StringsNeeded() override;
     void CreateWnd() override;
     void Notification(TComponent* component, Vcl::TOperation operation) override;
     void CMFontChanged() override;
@@ -181,16 +185,18 @@ protected:
 
 private:
     // Marks an operation of the list on its own items, which keeps the
-    // strings in step itself.
+    // strings in step itself. Once the outermost one has run through, the
+    // rows stand for the items as they are.
     class OwnChange {
     public:
-        explicit OwnChange(TZKVImageCheckList* list)
-            : m_rollback(list->m_ownChanges, list->m_ownChanges + 1)
-        {
-        }
+        explicit OwnChange(TZKVImageCheckList* list);
+        ~OwnChange();
+        OwnChange(const OwnChange&) = delete;
+        OwnChange& operator=(const OwnChange&) = delete;
 
     private:
-        QScopedValueRollback<int> m_rollback;
+        TZKVImageCheckList* m_list;
+        int m_exceptions;
     };
 
     // The fields an operation writes into an item, in the order it writes them.
@@ -249,4 +255,6 @@ private:
     TMeasureItemEvent m_onMeasureItem;
     QString m_text;
     int m_ownChanges = 0;
+    // The collection's revision the rows were last built or kept for.
+    quint64 m_rowsRevision = 0;
 };

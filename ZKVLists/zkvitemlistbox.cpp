@@ -4,6 +4,7 @@
 #include "exceptions.h"
 
 #include <QPointer>
+#include <exception>
 
 namespace {
 
@@ -43,6 +44,21 @@ TZKVItemListBox::TZKVItemListBox(QWidget* parent)
 }
 
 TZKVItemListBox::~TZKVItemListBox() = default;
+
+TZKVItemListBox::OwnChange::OwnChange(TZKVItemListBox* box)
+    : m_box(box)
+    , m_exceptions(std::uncaught_exceptions())
+{
+    ++m_box->m_ownChanges;
+}
+
+TZKVItemListBox::OwnChange::~OwnChange()
+{
+    // An operation that failed half-way may have left the rows behind; the
+    // next change of the collection rebuilds them then.
+    if (--m_box->m_ownChanges == 0 && std::uncaught_exceptions() == m_exceptions)
+        m_box->m_rowsRevision = m_box->ImageItems()->Revision();
+}
 
 void TZKVItemListBox::SetImages(TCustomImageList* value)
 {
@@ -104,6 +120,12 @@ void TZKVItemListBox::CMFontChanged()
     RecreateWnd();
 }
 
+void TZKVItemListBox::StringsNeeded()
+{
+    if (!IsLoading())
+        HandleNeeded();
+}
+
 void TZKVItemListBox::CreateWnd()
 {
     TZKVCustomListBox::CreateWnd();
@@ -119,6 +141,13 @@ void TZKVItemListBox::RebuildStrings()
     for (int i = 0; items && i < items->Count(); ++i)
         strings->Add(items->ItemAt(i)->Caption());
     strings->EndUpdate();
+    if (items)
+        m_rowsRevision = items->Revision();
+}
+
+bool TZKVItemListBox::RowsInStep() const
+{
+    return Items()->Count() == ImageItems()->Count() && m_rowsRevision == ImageItems()->Revision();
 }
 
 void TZKVItemListBox::Click()
@@ -141,8 +170,7 @@ void TZKVItemListBox::RefreshItem(int index)
     if (index == m_newRow)
         return;
     TStrings* strings = Items();
-    // The native list ignores the removal of a row it does not have. Rows
-    // behind their items (items added directly) wait for the next rebuild.
+    // The native list ignores the removal of a row it does not have.
     if (index < strings->Count())
         strings->Delete(index);
     if (index <= strings->Count())
@@ -156,17 +184,18 @@ void TZKVItemListBox::ItemsCleared()
 
 void TZKVItemListBox::RefreshAllItems()
 {
-    if (IsDesigning() && HandleAllocated())
+    if (!HandleAllocated() || m_ownChanges > 0)
+        return;
+    // What all items show (images, indents) leaves the rows as they are,
+    // and with them the selection.
+    if (IsDesigning() || !RowsInStep())
         RebuildStrings();
 }
 
 void TZKVItemListBox::CopyItems(TImageItems* source)
 {
+    // The copy replaces every item, and the rows follow it as one change.
     ImageItems()->Assign(source);
-    // The copy is one change of every item, which at run time reaches the
-    // strings only with a new window: they follow at once instead.
-    if (HandleAllocated())
-        RebuildStrings();
 }
 
 TImageItem* TZKVItemListBox::ItemOfRow(int index) const
@@ -239,18 +268,20 @@ void TZKVItemListBox::CheckInsertIndex(int index, int count) const
 }
 
 // Each operation asks for the window first, as the native strings do: a
-// window made now builds the strings from the items. Items added or freed
-// directly on the collection leave the strings behind until the next window;
-// an operation catches them up before its first step.
+// window made now builds the strings from the items. Changes of the
+// collection made inside a batch of its own, or strings added directly, may
+// still leave the rows behind: an operation catches them up before its first
+// step.
 void TZKVItemListBox::PrepareStrings()
 {
     HandleNeeded();
-    if (Items()->Count() != ImageItems()->Count())
+    if (!RowsInStep())
         RebuildStrings();
 }
 
 void TZKVItemListBox::AddItem(const ItemFields& fields)
 {
+    const OwnChange change(this);
     PrepareStrings();
     const NewRow row(m_newRow, Items()->Add(fields.caption));
     WriteFields(*static_cast<TImageItem*>(ImageItems()->Add()), fields);
@@ -258,6 +289,7 @@ void TZKVItemListBox::AddItem(const ItemFields& fields)
 
 void TZKVItemListBox::InsertItem(int index, const ItemFields& fields)
 {
+    const OwnChange change(this);
     PrepareStrings();
     CheckInsertIndex(index, Items()->Count());
     Items()->Insert(index, fields.caption);
@@ -267,6 +299,7 @@ void TZKVItemListBox::InsertItem(int index, const ItemFields& fields)
 
 void TZKVItemListBox::ModifyItem(int index, const ItemFields& fields)
 {
+    const OwnChange change(this);
     PrepareStrings();
     CheckItemIndex(index);
     const int selected = ItemIndex();
@@ -277,6 +310,7 @@ void TZKVItemListBox::ModifyItem(int index, const ItemFields& fields)
 
 void TZKVItemListBox::DeleteItem(int index)
 {
+    const OwnChange change(this);
     PrepareStrings();
     CheckItemIndex(index);
     Items()->Delete(index);
@@ -285,6 +319,7 @@ void TZKVItemListBox::DeleteItem(int index)
 
 void TZKVItemListBox::MoveItem(int fromIndex, int toIndex)
 {
+    const OwnChange change(this);
     PrepareStrings();
     CheckItemIndex(fromIndex);
     // The target counts in the list without the moved item. A target outside

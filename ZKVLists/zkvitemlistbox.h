@@ -34,10 +34,29 @@ public:
     void SetText(const QString& value) { m_text = value; }
 
     void RefreshItem(int index) override;
+    // At design time the rows are rebuilt from the items. At run time only a
+    // change of which items the collection holds, or of their order, made on
+    // the collection directly rebuilds them: a row always stands for the item
+    // of its index, the one the operations act on.
     void RefreshAllItems() override;
     void ItemsCleared() override;
 
 protected:
+    // Marks an operation of the box on its items and strings, which keeps the
+    // two in step itself, step by step. Once the outermost one has run
+    // through, the rows stand for the items as they are.
+    class OwnChange {
+    public:
+        explicit OwnChange(TZKVItemListBox* box);
+        ~OwnChange();
+        OwnChange(const OwnChange&) = delete;
+        OwnChange& operator=(const OwnChange&) = delete;
+
+    private:
+        TZKVItemListBox* m_box;
+        int m_exceptions;
+    };
+
     // The fields an operation writes into an item, in the order it writes them.
     struct ItemFields {
         QString caption;
@@ -83,6 +102,9 @@ protected:
     void DrawCaption(int index, QRect rect, TColor color);
 
     void Notification(TComponent* component, Vcl::TOperation operation) override;
+    // Reading or changing the strings first makes the window, and with it
+    // the strings built from the items, as the native list does.
+    void StringsNeeded() override;
     void CreateWnd() override;
     void Click() override;
     void CMFontChanged() override;
@@ -91,6 +113,7 @@ private:
     void ImagesChanged();
     void RebuildStrings();
     void PrepareStrings();
+    bool RowsInStep() const;
     void SetItemHeightAsNative(int value);
     static ItemFields ReadFields(const TImageItem& item);
     static void WriteFields(TImageItem& item, const ItemFields& fields);
@@ -102,4 +125,7 @@ private:
     QString m_text;
     // The row the running Add or Insert wrote, -1 outside them.
     int m_newRow = -1;
+    int m_ownChanges = 0;
+    // The collection's revision the rows were last built or kept for.
+    quint64 m_rowsRevision = 0;
 };

@@ -112,6 +112,7 @@ void TCollection::InsertItem(TCollectionItem* item, int index) {
     item->m_indexHint = index;
     item->m_collection = this;
     item->setParent(this);
+    ++m_revision;
     Changed(nullptr);
 }
 
@@ -119,6 +120,7 @@ void TCollection::RemoveItem(TCollectionItem* item) {
     m_items.removeAt(item->Index());
     item->m_collection = nullptr;
     item->setParent(nullptr);
+    ++m_revision;
     Changed(nullptr);
 }
 
@@ -131,6 +133,7 @@ void TCollection::MoveItem(TCollectionItem* item, int index) {
     m_items.removeAt(item->Index());
     m_items.insert(index, item);
     item->m_indexHint = index;
+    ++m_revision;
     Changed(nullptr);
 }
 

@@ -59,18 +59,23 @@ public:
     QObject* Owner() const { return parent(); }
     int Count() const { return int(m_items.size()); }
     // Throws EListError "List index out of bounds (index)".
-    TCollectionItem* Items(int index) const;
+    Q_INVOKABLE TCollectionItem* Items(int index) const;
 
     // A new item of the collection's item class at the end.
     Q_INVOKABLE QObject* Add();
     // A new item at index (0 .. Count).
-    TCollectionItem* Insert(int index);
+    Q_INVOKABLE TCollectionItem* Insert(int index);
     Q_INVOKABLE void Delete(int index);
     Q_INVOKABLE void Clear();
 
     // Batches changes into one Update(nullptr) when the last batch ends.
-    void BeginUpdate();
-    void EndUpdate();
+    Q_INVOKABLE void BeginUpdate();
+    Q_INVOKABLE void EndUpdate();
+
+    // Moves on whenever an item comes, goes or moves, batched or not: two
+    // equal revisions mean the same items in the same order. What the items
+    // hold does not count.
+    quint64 Revision() const { return m_revision; }
 
 protected:
     // Called on every change outside a batch: item is the item that changed, or
@@ -88,4 +93,5 @@ private:
     ItemFactory m_itemClass;
     QList<TCollectionItem*> m_items;
     int m_updateCount = 0;
+    quint64 m_revision = 0;
 };

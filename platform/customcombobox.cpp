@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -26,8 +27,10 @@ void Reselect(QComboBox* box, int expected, const QString& text)
         box->setEditText(text);
 }
 
+} // namespace
+
 // The combo box's rows seen as TStrings. Nothing is kept here, so Items and
-// the visible list cannot disagree.
+// the visible list cannot disagree; the box has its say first (StringsNeeded).
 class ComboBoxItems : public TStrings {
 public:
     explicit ComboBoxItems(TCustomComboBox* box)
@@ -38,6 +41,7 @@ public:
 
     void Put(int index, const QString& s) override
     {
+        m_box->StringsAccessed();
         CheckIndex(index);
         NotifyChanging();
         m_box->setItemText(index, s);
@@ -46,6 +50,7 @@ public:
 
     void PutObject(int index, QObject* object) override
     {
+        m_box->StringsAccessed();
         CheckIndex(index);
         m_box->setItemData(index, QVariant::fromValue(object), kObjectRole);
     }
@@ -54,6 +59,7 @@ public:
     // case-insensitively, as the native sorted list does.
     int Add(const QString& s) override
     {
+        m_box->StringsAccessed();
         int index = Count();
         if (m_box->Sorted()) {
             const QStringList strings = StringList();
@@ -69,6 +75,7 @@ public:
 
     void Insert(int index, const QString& s) override
     {
+        m_box->StringsAccessed();
         if (index < 0 || index > Count())
             InsertError();
         InsertRow(index, s);
@@ -76,6 +83,7 @@ public:
 
     void Delete(int index) override
     {
+        m_box->StringsAccessed();
         CheckIndex(index);
         NotifyChanging();
         const int current = m_box->currentIndex();
@@ -87,6 +95,7 @@ public:
 
     void Clear() override
     {
+        m_box->StringsAccessed();
         NotifyChanging();
         m_box->clear();
         if (m_box->isEditable())
@@ -97,12 +106,18 @@ public:
 protected:
     QString Get(int index) const override
     {
+        m_box->StringsAccessed();
         CheckIndex(index);
         return m_box->itemText(index);
     }
-    int GetCount() const override { return m_box->count(); }
+    int GetCount() const override
+    {
+        m_box->StringsAccessed();
+        return m_box->count();
+    }
     QObject* GetObject(int index) const override
     {
+        m_box->StringsAccessed();
         CheckIndex(index);
         return m_box->itemData(index, kObjectRole).value<QObject*>();
     }
@@ -126,6 +141,8 @@ private:
 
     TCustomComboBox* m_box;
 };
+
+namespace {
 
 // The native list leaves the focus with the box. Qt hands it to the popup's
 // view as the list opens and back as it closes, which the box must not take
@@ -367,10 +384,18 @@ void TCustomComboBox::Rebuild()
         RecreateWnd();
         return;
     }
-    // No window yet: the rows and the edit follow all the same.
+    // No window yet: the rows and the edit follow all the same, without
+    // making one.
+    const QScopedValueRollback<bool> keeping(m_keepingItems, true);
     SaveItems();
     ApplyStyle();
     RestoreItems();
+}
+
+void TCustomComboBox::StringsAccessed()
+{
+    if (!m_keepingItems)
+        StringsNeeded();
 }
 
 void TCustomComboBox::CreateWnd()

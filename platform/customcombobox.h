@@ -118,6 +118,11 @@ protected:
     // comes back by number and an edit's text as it was.
     void CreateWnd() override;
     void DestroyWnd() override;
+    // The strings ask for this before every read or change, except while the
+    // box keeps them aside for a new style. The native box keeps its strings
+    // in its window: a control whose strings are built with the window (in
+    // CreateWnd) makes the window here. Nothing by default.
+    virtual void StringsNeeded() {}
 
     bool IsOwnerDraw() const;
     bool event(QEvent* e) override;
@@ -126,6 +131,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class ComboBoxItems;
     class ItemPainter;
     struct SavedItems {
         QStringList strings;
@@ -134,6 +140,7 @@ private:
         QString text;
     };
 
+    void StringsAccessed();
     void ApplyStyle();
     bool HasListView() const;
     void UpdateItemPainter();
@@ -157,6 +164,7 @@ private:
     bool m_droppedDown = false;
     bool m_paintsItems = false;
     mutable bool m_measuredByQt = false;
+    bool m_keepingItems = false;
     // ItemIndex as a form description gives it, set once the items are in.
     std::optional<int> m_loadedIndex;
     QPainter* m_canvas = nullptr;

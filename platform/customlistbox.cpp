@@ -19,7 +19,10 @@ bool LessText(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
-// The list box's rows as strings: every call reads or changes the widget.
+} // namespace
+
+// The list box's rows as strings: every call reads or changes the widget,
+// once the box has had its say (StringsNeeded).
 class TListBoxStrings : public TStrings {
 public:
     explicit TListBoxStrings(TCustomListBox* box)
@@ -28,13 +31,19 @@ public:
     {
     }
 
-    void Put(int index, const QString& s) override { Row(index)->setText(s); }
+    void Put(int index, const QString& s) override
+    {
+        m_box->StringsNeeded();
+        Row(index)->setText(s);
+    }
     void PutObject(int index, QObject* object) override
     {
+        m_box->StringsNeeded();
         Row(index)->setData(kObjectRole, QVariant::fromValue(object));
     }
     int Add(const QString& s) override
     {
+        m_box->StringsNeeded();
         if (!m_box->Sorted())
             return TStrings::Add(s);
         // After the equal strings already there, as the sorted list box inserts.
@@ -51,12 +60,14 @@ public:
     }
     void Insert(int index, const QString& s) override
     {
+        m_box->StringsNeeded();
         if (index < 0 || index > Count())
             InsertError();
         m_box->insertItem(index, s);
     }
     void Delete(int index) override
     {
+        m_box->StringsNeeded();
         const int row = RowIndex(index);
         // The native list box is left without a selection when its selected
         // row goes; Qt would select the next row.
@@ -66,15 +77,28 @@ public:
         }
         delete m_box->takeItem(row);
     }
-    void Clear() override { m_box->clear(); }
+    void Clear() override
+    {
+        m_box->StringsNeeded();
+        m_box->clear();
+    }
     // The row at `index`, or EListError.
     QListWidgetItem* Row(int index) const { return m_box->item(RowIndex(index)); }
 
 protected:
-    QString Get(int index) const override { return Row(index)->text(); }
-    int GetCount() const override { return m_box->count(); }
+    QString Get(int index) const override
+    {
+        m_box->StringsNeeded();
+        return Row(index)->text();
+    }
+    int GetCount() const override
+    {
+        m_box->StringsNeeded();
+        return m_box->count();
+    }
     QObject* GetObject(int index) const override
     {
+        m_box->StringsNeeded();
         return Row(index)->data(kObjectRole).value<QObject*>();
     }
     void SetUpdateState(bool updating) override
@@ -93,6 +117,8 @@ private:
 
     TCustomListBox* m_box;
 };
+
+namespace {
 
 void DrawFocusRect(QPainter& painter, const QRect& r)
 {

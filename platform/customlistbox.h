@@ -38,7 +38,8 @@ public:
     // The rows themselves: what Items holds is what the widget shows.
     TStrings* Items() const { return m_items; }
     void SetItems(TStrings* value);
-    int Count() const { return count(); }
+    // Items' count, as the strings give it.
+    int Count() const { return m_items->Count(); }
     void Clear();
 
     // The selected row, -1 for none; with MultiSelect, the row with the caret.
@@ -99,6 +100,11 @@ protected:
     // that keeps part of the row to itself moves the rectangle and calls this.
     virtual void CNDrawItem(int index, QRect rect, TOwnerDrawState state);
 
+    // The strings ask for this before every read or change. The native list
+    // keeps its strings in its window: a control whose strings are built with
+    // the window (in CreateWnd) makes the window here. Nothing by default.
+    virtual void StringsNeeded() {}
+
     void CMFontChanged() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -108,6 +114,7 @@ protected:
 
 private:
     friend class ListBoxDelegate;
+    friend class TListBoxStrings;
     void PaintRow(QPainter& painter, int index, const QStyleOptionViewItem& option);
     QSize RowSize(int index);
     void DrawRowText(QPainter& painter, int index, const QRect& rect);

@@ -88,6 +88,37 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
+// The item controls of pages not opened yet already hold their strings, each
+// the caption of its item.
+TEST_F(DemoItems, ItemControlsOfPagesNotOpenedHoldTheirStrings)
+{
+    struct Case {
+        const char* control;
+        const char* collection;
+        int count;
+    };
+    const Case cases[] = {
+        {"ZKVImageList2", "ILItems", 9},       {"ZKVBandList1", "BLItems", 8},
+        {"ZKVImageBox1", "IBItems", 7},        {"ZKVBandBox3", "BBItems", 8},
+        {"ZKVImageCheckList1", "CLItems", 10}, {"ZKVImageCheckList2", "CLItems", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        auto* control = Find<QWidget>(c.control);
+        ASSERT_TRUE(control);
+        EXPECT_FALSE(control->isVisible()) << "its page is not open";
+        auto* items = qobject_cast<TCollection*>(control->property(c.collection).value<QObject*>());
+        ASSERT_TRUE(items);
+        QStringList captions;
+        for (int i = 0; i < items->Count(); ++i)
+            captions << items->Items(i)->property("Caption").toString();
+        auto* strings = control->property("Items").value<TStrings*>();
+        ASSERT_TRUE(strings);
+        EXPECT_EQ(strings->Count(), c.count);
+        EXPECT_EQ(strings->StringList(), captions);
+    }
+}
+
 TEST_F(DemoItems, ImageBoxButtonsMakeTheCallsTheirHintsShow)
 {
     ShowPage("TabSheet7");

@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -688,6 +689,54 @@ TEST_F(ImageBoxPaint, WithoutImagesOnlyTheCaptionMovesWithTheIndent)
     const QImage field = zkvtest::Grab(box);
     const QRect f = zkvtest::EditField(box);
     EXPECT_TRUE(ShowsCaption(field, f, box->font(), "Sel", f.left() + 4, clWindow, clWindowText));
+}
+
+// An indent is held to -kMaxItemIndent..kMaxItemIndent by every operation
+// that takes one; entries with an indent at either end paint without a sum
+// past the integers, and the other entries keep their places.
+TEST_F(ImageBoxPaint, IndentsAreHeldToTheirRangeAndEntriesPaintInPlace)
+{
+    struct Case {
+        const char* name;
+        int left;
+        int held;
+    };
+    const Case cases[] = {
+        {"the largest integer", INT_MAX, kMaxItemIndent},
+        {"the smallest integer", INT_MIN, -kMaxItemIndent},
+        {"one before the range", -kMaxItemIndent - 1, -kMaxItemIndent},
+        {"an ordinary indent", 30, 30},
+    };
+    constexpr int kWide = 20; // the image of the entries under test
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->ClearIBItems();
+        for (const Row& r : rows)
+            box->AddIBItem(r.caption, r.hotImageIndex, r.imageIndex, r.left);
+        box->AddIBItem("Added", kWide, kWide, c.left);
+        box->InsertIBItem(0, "Inserted", kWide, kWide, c.left);
+        box->ModifyIBItem(2, "Modified", kWide, kWide, c.left);
+        box->MoveIBItem(2, 1);
+        box->SetIBItemIndex(0);
+        for (int i : {0, 1, 5})
+            EXPECT_EQ(box->IBItems()->Items(i)->Left(), c.held) << i;
+        QList<QRect> rects;
+        const QImage image = zkvtest::GrabOpenList(box, &rects);
+        ASSERT_EQ(rects.size(), 6);
+        const QRect plain = rects[3]; // "Wide": indent 30, image 3
+        EXPECT_TRUE(AllOfColor(image, ImageRows(plain), plain.left() + 32, plain.left() + 48,
+                               ImageColor(3)));
+        for (int i : {0, 1, 5}) {
+            const QRect r = rects[i];
+            EXPECT_EQ(HasColor(image, r, r.left(), r.right(), ImageColor(kWide)), c.held == 30)
+                << i;
+        }
+        // The selection field keeps its own indent.
+        const QImage field = zkvtest::Grab(box);
+        const QRect f = zkvtest::EditField(box);
+        EXPECT_TRUE(
+            AllOfColor(field, ImageRows(f), f.left() + 4, f.left() + 20, ImageColor(kWide)));
+    }
 }
 
 } // namespace

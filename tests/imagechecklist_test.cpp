@@ -351,8 +351,9 @@ TEST_F(ImageCheckList, MoveKeepsTheShownState)
 }
 
 // Items freed, moved or replaced on the collection directly at run time take
-// their strings along at once, each showing its stored state; a changed image
-// index alone leaves the rows as they are.
+// their strings along at once, each showing its stored state, also where the
+// captions stay the same; a changed image index alone leaves the rows as they
+// are.
 TEST_F(ImageCheckList, DirectCollectionChangesAreFollowed)
 {
     struct Case {
@@ -366,6 +367,13 @@ TEST_F(ImageCheckList, DirectCollectionChangesAreFollowed)
         {"an item moved", [this] { list->CLItems()->Items(5)->SetIndex(0); },
          "A5 A0 A1 A2 A3 A4 A6", "UCUGUCC"},
         {"the items replaced", [this] { list->SetCLItems(other->CLItems()); }, "B0 B1", "GU"},
+        // Captions alone would not tell the two A1 rows apart.
+        {"an item moved past one of the same caption",
+         [this] {
+             list->ModifyCLItem(2, "A1", 1, 0, cbGrayed);
+             list->CLItems()->Items(2)->SetIndex(1);
+         },
+         "A0 A1 A1 A3 A4 A5 A6", "CGUUCUC"},
         {"an image index", [this] { list->CLItems()->Items(1)->SetImageIndex(2); },
          "A0 A1 A2 A3 A4 A5 A6", "CCGUCUC"},
     };

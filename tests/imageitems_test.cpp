@@ -2,12 +2,19 @@
 // told: one item or all items, defaults in place when an item arrives, typed
 // insert and clear, copying items and collections, display names, what a form
 // description stores, and one notification for a collection read from a form.
+// Then the five controls that own them: their strings before any window, and
+// their collections' operations called by name.
 #include "exceptions.h"
 #include "form.h"
 #include "formreader.h"
 #include "registry.h"
 #include "testing.h"
+#include "zkvbandbox.h"
+#include "zkvbandlist.h"
+#include "zkvimagebox.h"
+#include "zkvimagechecklist.h"
 #include "zkvimageitems.h"
+#include "zkvimagelist.h"
 
 #include <QMetaProperty>
 #include <functional>
@@ -449,6 +456,127 @@ TEST_F(ImageItems, FormReadOfEightItemsTellsOnceAfterTheLast)
     EXPECT_EQ(read->Indented()->Items(2)->Left(), 10);
     EXPECT_EQ(read->Indented()->Items(6)->GetDisplayName(), "TIndentItem");
     EXPECT_EQ(read->Indented()->Items(6)->ImageIndex(), 29);
+}
+
+// ---- The five item controls -----------------------------------------------------
+
+struct ItemControl {
+    const char* className;
+    const char* collection;
+    // The collection's own empties the owner's strings; the band box's is the
+    // platform's Clear.
+    const char* clear;
+};
+
+const ItemControl kItemControls[] = {
+    {"TZKVImageBox", "IBItems", "ClearItems"},       {"TZKVBandBox", "BBItems", "Clear"},
+    {"TZKVImageList", "ILItems", "ClearItems"},      {"TZKVBandList", "BLItems", "ClearItems"},
+    {"TZKVImageCheckList", "CLItems", "ClearItems"},
+};
+
+// A form, never shown, holding control "Box" of the given kind with the items
+// One, Two, Three read from its description.
+QWidget* ReadItemControl(TForm& form, const ItemControl& control)
+{
+    ReadForm(&form, QStringLiteral("object F: TForm\n"
+                                   "  object Box: %1\n"
+                                   "    %2 = <\n"
+                                   "      item\n        Caption = 'One'\n      end\n"
+                                   "      item\n        Caption = 'Two'\n      end\n"
+                                   "      item\n        Caption = 'Three'\n      end>\n"
+                                   "  end\n"
+                                   "end\n")
+                        .arg(QLatin1String(control.className), QLatin1String(control.collection)));
+    return form.findChild<QWidget*>(QStringLiteral("Box"));
+}
+
+QStringList ItemCaptions(const QObject* items)
+{
+    const auto* collection = qobject_cast<const TCollection*>(items);
+    QStringList captions;
+    for (int i = 0; collection && i < collection->Count(); ++i)
+        captions << collection->Items(i)->property("Caption").toString();
+    return captions;
+}
+
+TStrings* StringsOf(const QWidget* box)
+{
+    return box->property("Items").value<TStrings*>();
+}
+
+// The strings live in the control's window, as the native control's do: the
+// first read makes the window, which builds them from the items, whether the
+// control has been shown or not.
+TEST(ItemControls, StringsAreThereBeforeTheControlIsShown)
+{
+    for (const ItemControl& control : kItemControls) {
+        SCOPED_TRACE(control.className);
+        TForm form;
+        QWidget* box = ReadItemControl(form, control);
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->isVisible());
+        TStrings* strings = StringsOf(box);
+        ASSERT_TRUE(strings);
+        EXPECT_EQ(strings->Count(), 3);
+        EXPECT_EQ(strings->StringList(), QStringList({"One", "Two", "Three"}));
+        if (box->metaObject()->indexOfProperty("Count") >= 0) {
+            EXPECT_EQ(box->property("Count").toInt(), 3);
+        }
+        EXPECT_TRUE(dynamic_cast<TControl*>(box)->HandleAllocated());
+    }
+}
+
+// Add, Insert, Items, Delete, the batch and the clear of every collection,
+// called through the meta-object system; the strings follow them.
+TEST(ItemControls, CollectionOperationsAreCallableByName)
+{
+    for (const ItemControl& control : kItemControls) {
+        SCOPED_TRACE(control.className);
+        TForm form;
+        QWidget* box = ReadItemControl(form, control);
+        ASSERT_TRUE(box);
+        auto* items = box->property(control.collection).value<QObject*>();
+        ASSERT_TRUE(items);
+        const auto expectShown = [&](const QStringList& captions) {
+            EXPECT_EQ(ItemCaptions(items), captions);
+            EXPECT_EQ(StringsOf(box)->StringList(), captions);
+        };
+
+        QObject* added = nullptr;
+        ASSERT_TRUE(QMetaObject::invokeMethod(items, "Add", Qt::DirectConnection,
+                                              Q_RETURN_ARG(QObject*, added)));
+        ASSERT_TRUE(added);
+        added->setProperty("Caption", QStringLiteral("Four"));
+        TCollectionItem* inserted = nullptr;
+        ASSERT_TRUE(QMetaObject::invokeMethod(items, "Insert", Qt::DirectConnection,
+                                              Q_RETURN_ARG(TCollectionItem*, inserted),
+                                              Q_ARG(int, 0)));
+        ASSERT_TRUE(inserted);
+        inserted->setProperty("Caption", QStringLiteral("Zero"));
+        // At run time the check list takes a caption changed on its item to
+        // its string with the next change of all items, here the batch below.
+        EXPECT_EQ(ItemCaptions(items), QStringList({"Zero", "One", "Two", "Three", "Four"}));
+
+        TCollectionItem* second = nullptr;
+        ASSERT_TRUE(QMetaObject::invokeMethod(items, "Items", Qt::DirectConnection,
+                                              Q_RETURN_ARG(TCollectionItem*, second),
+                                              Q_ARG(int, 1)));
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->property("Caption").toString(), "One");
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(items, "BeginUpdate", Qt::DirectConnection));
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(items, "Delete", Qt::DirectConnection, Q_ARG(int, 1)));
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(items, "Delete", Qt::DirectConnection, Q_ARG(int, 3)));
+        ASSERT_TRUE(QMetaObject::invokeMethod(items, "EndUpdate", Qt::DirectConnection));
+        expectShown({"Zero", "Two", "Three"});
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(items, control.clear, Qt::DirectConnection));
+        expectShown({});
+    }
+    // The band box's collection has no clear of its own.
+    EXPECT_LT(TBBItems::staticMetaObject.indexOfMethod("ClearItems()"), 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "zkvimagelist.h"
 
 #include <QTest>
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -511,23 +512,26 @@ TEST_F(ItemLists, ACaptionChangeReplacesItsStringAtOnceAndTheRowLosesTheSelectio
     ExpectInStep();
 }
 
-// A run-time change of the collection itself reaches the strings with the next
-// operation or window; the list's own copy of other items at once.
-TEST_F(ItemLists, ItemsChangedOnTheCollectionReachTheStringsLater)
+// A run-time change of which items the collection holds reaches the strings at
+// once, as the list's own copy of other items does. A string added to the
+// list directly has no item: it shows its string alone until the next
+// operation rebuilds the rows.
+TEST_F(ItemLists, ItemsChangedOnTheCollectionReachTheStringsAtOnce)
 {
     delete list->ILItems()->Items(1);
-    EXPECT_EQ(list->Items()->Count(), 7);
-    // The last row has lost its item: it shows its string alone.
+    EXPECT_EQ(list->Items()->StringList(), (QStringList{"A0", "A2", "A3", "A4", "A5", "A6"}));
+    list->Items()->Add("stray");
     window->setFocus();
     ExpectCaptionAt(Row(list, 6), 0, kBackground, 2);
     list->ModifyILItem(0, "First", 1, 2, 3);
     EXPECT_EQ(list->Items()->StringList(), (QStringList{"First", "A2", "A3", "A4", "A5", "A6"}));
 
-    // An item added directly gets its string when its caption is set.
+    // An item added directly gets its row at once and its string when its
+    // caption is set.
     bands->BLItems()->Add()->SetCaption("Late");
     EXPECT_EQ(bands->Items()->Strings(7), "Late");
     bands->BLItems()->Add();
-    EXPECT_EQ(bands->Items()->Count(), 8);
+    EXPECT_EQ(bands->Items()->Count(), 9);
     bands->RecreateWnd();
 
     TZKVImageList other;
@@ -536,6 +540,76 @@ TEST_F(ItemLists, ItemsChangedOnTheCollectionReachTheStringsLater)
     list->SetILItems(other.ILItems());
     EXPECT_EQ(AllFields(list->ILItems()), (QStringList{"B0 1/2/3", "B1 4/5/6"}));
     ExpectInStep();
+}
+
+// A change on the collection that keeps the count (an item freed and one
+// added, an item moved) rebuilds the rows too, so that the first row shows the
+// item that deleting row 0 frees. A change inside a batch that is still open
+// reaches the rows with the next operation, before its first step.
+TEST_F(ItemLists, RowsStandForTheItemsAfterDirectChangesThatKeepTheCount)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TImageItems*)> change;
+        QStringList shown;
+        bool batchOpen = false;
+    };
+    const auto add = [](TImageItems* items, const char* caption) {
+        static_cast<TImageItem*>(items->Add())->SetCaption(QLatin1String(caption));
+    };
+    const Case cases[] = {
+        {"the first freed, one added",
+         [add](TImageItems* items) {
+             delete items->ItemAt(0);
+             add(items, "New");
+         },
+         {"A1", "A2", "A3", "A4", "A5", "A6", "New"}},
+        {"the last moved to the front",
+         [](TImageItems* items) { items->ItemAt(6)->SetIndex(0); },
+         {"A6", "A0", "A1", "A2", "A3", "A4", "A5"}},
+        {"two swapped in a batch",
+         [](TImageItems* items) {
+             items->BeginUpdate();
+             items->ItemAt(0)->SetIndex(1);
+             items->EndUpdate();
+         },
+         {"A1", "A0", "A2", "A3", "A4", "A5", "A6"}},
+        {"the first freed, one added, batch still open",
+         [add](TImageItems* items) {
+             items->BeginUpdate();
+             delete items->ItemAt(0);
+             add(items, "New");
+         },
+         {"A1", "A2", "A3", "A4", "A5", "A6", "New"},
+         true},
+    };
+    for (const Case& c : cases) {
+        for (TZKVItemListBox* box :
+             {static_cast<TZKVItemListBox*>(list), static_cast<TZKVItemListBox*>(bands)}) {
+            SCOPED_TRACE(std::string(c.name) + (box == list ? ", image list" : ", band list"));
+            TImageItems* items = box == list ? static_cast<TImageItems*>(list->ILItems())
+                                             : static_cast<TImageItems*>(bands->BLItems());
+            for (int i = 0; i < 7; ++i)
+                items->ItemAt(i)->SetCaption(QStringLiteral("A%1").arg(i));
+            box->RecreateWnd();
+            c.change(items);
+            if (!c.batchOpen) {
+                EXPECT_EQ(box->Items()->StringList(), c.shown);
+            }
+            if (box == list)
+                list->DeleteILItem(0);
+            else
+                bands->DeleteBLItem(0);
+            if (c.batchOpen)
+                items->EndUpdate();
+            EXPECT_EQ(Captions(items), c.shown.mid(1)) << "the item shown first is freed";
+            EXPECT_EQ(box->Items()->StringList(), c.shown.mid(1));
+            if (box == list)
+                list->AddILItem(c.shown.first(), 1, 2, 3);
+            else
+                bands->AddBLItem(c.shown.first(), 1, 2);
+        }
+    }
 }
 
 TEST_F(ItemLists, ANewWindowRebuildsTheStringsAndLosesTheSelection)
@@ -761,6 +835,86 @@ TEST_F(ItemLists, ImageListRowLayout)
         ExpectCaptionAt(row, indent + 16 + 4, c.fill, indent + 16 + 6);
         EXPECT_TRUE(Near(row.Ink(indent + 16 + 6, c.fill), c.text));
     }
+}
+
+// An indent is held to -kMaxItemIndent..kMaxItemIndent whichever operation
+// sets it; a row with an indent at either end paints without a sum past the
+// integers, and the rows around it keep their places.
+TEST_F(ItemLists, IndentsAreHeldToTheirRangeAndRowsPaintInPlace)
+{
+    struct Case {
+        const char* name;
+        int left;
+        int held;
+    };
+    const Case cases[] = {
+        {"the largest integer", INT_MAX, kMaxItemIndent},
+        {"the smallest integer", INT_MIN, -kMaxItemIndent},
+        {"one past the range", kMaxItemIndent + 1, kMaxItemIndent},
+        {"one before the range", -kMaxItemIndent - 1, -kMaxItemIndent},
+        {"an ordinary indent", 30, 30},
+    };
+    constexpr int kWide = 5; // the image of the rows under test
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->ClearILItems();
+        list->AddILItem("Added", kWide, kWide, c.left);
+        list->InsertILItem(0, "Inserted", kWide, kWide, c.left);
+        list->AddILItem("HHHH", 1, 1, 2);
+        list->AddILItem("Modified", 1, 1, 2);
+        list->ModifyILItem(3, "Modified", kWide, kWide, c.left);
+        list->MoveILItem(3, 2);
+        for (int i : {0, 1, 2})
+            EXPECT_EQ(list->ILItems()->Items(i)->Left(), c.held) << i;
+        window->setFocus();
+        const Row plain(list, 3);
+        EXPECT_EQ(plain.At(2 + 2, 0), kImageColors[1]) << "a row of indent 2 keeps its place";
+        for (int i : {0, 1, 2}) {
+            const Row row(list, i);
+            bool imageShown = false;
+            for (int x = 0; x < row.rect.width(); ++x)
+                imageShown = imageShown || row.Middle(x) == kImageColors[kWide];
+            EXPECT_EQ(imageShown, c.held == 30) << i;
+            if (c.held == 30) {
+                EXPECT_EQ(row.At(2 + 30, 0), kImageColors[kWide]) << i;
+            }
+        }
+    }
+}
+
+// Indents from a description are held the same way.
+TEST(ItemListsNew, IndentsFromADescriptionAreHeldToTheirRange)
+{
+    TForm form;
+    form.setGeometry(50, 50, 240, 120);
+    ReadForm(&form, QStringLiteral("object F: TForm\n"
+                                   "  object List: TZKVImageList\n"
+                                   "    Left = 8\n"
+                                   "    Top = 8\n"
+                                   "    Width = 200\n"
+                                   "    Height = 100\n"
+                                   "    Images = Images1\n"
+                                   "    ILItems = <\n"
+                                   "      item\n"
+                                   "        Caption = 'Far'\n"
+                                   "        ImageIndex = 0\n"
+                                   "        Left = 2147483647\n"
+                                   "      end\n"
+                                   "      item\n"
+                                   "        Caption = 'Back'\n"
+                                   "        ImageIndex = 0\n"
+                                   "        Left = -2147483648\n"
+                                   "      end>\n"
+                                   "  end\n"
+                                   "  object Images1: TImageList\n"
+                                   "  end\n"
+                                   "end\n"));
+    auto* list = form.findChild<TZKVImageList*>(QStringLiteral("List"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ILItems()->Items(0)->Left(), kMaxItemIndent);
+    EXPECT_EQ(list->ILItems()->Items(1)->Left(), -kMaxItemIndent);
+    zkvtest::ShowAndWait(&form);
+    EXPECT_FALSE(zkvtest::Grab(list->viewport()).isNull());
 }
 
 TEST_F(ItemLists, ImageListRowWithoutImagesStartsItsCaptionAtTheIndent)
