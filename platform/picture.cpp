@@ -13,7 +13,8 @@ void TPicture::SetData(const QByteArray& data)
 {
     m_data = data;
     m_resource.clear();
-    m_image = QImage::fromData(data);
+    m_image = QImage();
+    m_pending = !data.isEmpty();
     emit Changed();
 }
 
@@ -102,7 +103,8 @@ void TPicture::SetResource(const QString& name)
 {
     m_resource = name;
     m_data.clear();
-    m_image = LoadResourceImage(name);
+    m_image = QImage();
+    m_pending = true;
     emit Changed();
 }
 
@@ -111,6 +113,7 @@ void TPicture::SetImage(const QImage& image)
     m_data.clear();
     m_resource.clear();
     m_image = image;
+    m_pending = false;
     emit Changed();
 }
 
@@ -133,12 +136,22 @@ QImage WithTransparentBottomLeft(const QImage& image)
     return result;
 }
 
+const QImage& TPicture::Decoded() const
+{
+    if (m_pending) {
+        m_pending = false;
+        m_image = m_resource.isEmpty() ? QImage::fromData(m_data) : LoadResourceImage(m_resource);
+    }
+    return m_image;
+}
+
 QPixmap TPicture::TransparentPixmap() const
 {
     // Lists draw the same picture on every row: key it out once per image.
-    if (m_transparent.isNull() != m_image.isNull() || m_transparentKey != m_image.cacheKey()) {
-        m_transparent = QPixmap::fromImage(WithTransparentBottomLeft(m_image));
-        m_transparentKey = m_image.cacheKey();
+    const QImage& image = Decoded();
+    if (m_transparent.isNull() != image.isNull() || m_transparentKey != image.cacheKey()) {
+        m_transparent = QPixmap::fromImage(WithTransparentBottomLeft(image));
+        m_transparentKey = image.cacheKey();
     }
     return m_transparent;
 }
@@ -148,5 +161,6 @@ void TPicture::Assign(const TPicture& other)
     m_data = other.m_data;
     m_resource = other.m_resource;
     m_image = other.m_image;
+    m_pending = other.m_pending;
     emit Changed();
 }

@@ -23,11 +23,11 @@ public:
     // or a path starting with ":/" as it stands.
     void SetResource(const QString& name);
 
-    QImage Image() const { return m_image; }
+    QImage Image() const { return Decoded(); }
     void SetImage(const QImage& image);
-    bool Empty() const { return m_image.isNull(); }
-    int Width() const { return m_image.width(); }
-    int Height() const { return m_image.height(); }
+    bool Empty() const { return Decoded().isNull(); }
+    int Width() const { return Decoded().width(); }
+    int Height() const { return Decoded().height(); }
     // The picture with the colour of its bottom-left pixel made transparent, the
     // rule for the pack's bitmaps.
     QPixmap TransparentPixmap() const;
@@ -38,9 +38,14 @@ signals:
     void Changed();
 
 private:
+    // Pictures are decoded when first looked at: most of a form's glyphs are on
+    // pages that are not shown at start.
+    const QImage& Decoded() const;
+
     QByteArray m_data;
     QString m_resource;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable bool m_pending = false;
     mutable QPixmap m_transparent;
     mutable qint64 m_transparentKey = 0;
 };
