@@ -198,13 +198,13 @@ void FrameRect(QPainter& p, const QRect& r, TColor color)
 namespace {
 
 // Where a picture of `size` pixels goes: `whole` device pixels per picture
-// pixel, in the middle of the place it has at ratio 1 (`at`, `size` pixels
-// scaled by the ratio), from a whole device pixel. Smaller than that place,
-// it stays inside the cell that holds the place and centred as it is at 1;
-// from the place's corner it would sit high and left, and where the place
-// begins under a frame (a closed box's field) lose its top rows there. The
-// painter's device transform holds the screen's ratio (also when a widget is
-// rendered into an image of another ratio, where the device itself still says 1).
+// pixel, from a whole device pixel, in the middle of its place (`at` and
+// `size` scaled by the ratio). Smaller than its place, it stays inside the row
+// or field that holds the place, centred as at ratio 1; from the place's
+// corner it would sit high and, where the place begins under a frame, lose its
+// top rows. The painter's device transform holds the screen's ratio (also when
+// a widget is rendered into an image of another ratio, where the device itself
+// still says 1).
 QRectF CrispTarget(const QPainter& p, QPoint at, QSize size, qreal ratio)
 {
     const qreal whole = qMax(1.0, std::floor(ratio));

@@ -115,6 +115,14 @@ void DrawFocusRect(QPainter& painter, const QRect& r)
     painter.restore();
 }
 
+// The native list box selects with the left button only: any other press
+// reaches the program as OnMouseDown and OnMouseUp and leaves the rows alone,
+// where Qt's view would move the selection without a word to the program.
+bool SelectsRows(const QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton;
+}
+
 } // namespace
 
 class ListBoxDelegate : public QAbstractItemDelegate {
@@ -446,18 +454,6 @@ void TCustomListBox::CMFontChanged()
     TScrollingWidgetControl<QListWidget>::CMFontChanged();
     UpdateLayout();
 }
-
-namespace {
-
-// The native list box selects with the left button only: any other press
-// reaches the program as OnMouseDown and OnMouseUp and leaves the rows alone,
-// where Qt's view would move the selection without a word to the program.
-bool SelectsRows(const QMouseEvent* event)
-{
-    return event->button() == Qt::LeftButton;
-}
-
-} // namespace
 
 void TCustomListBox::mousePressEvent(QMouseEvent* event)
 {
