@@ -2,6 +2,7 @@
 
 #include "registry.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -127,6 +128,17 @@ void TZKVCustomComboBox::SetFlat(bool value)
     m_flat = value;
     RedrawFrame();
     Repaint();
+}
+
+void TZKVCustomComboBox::showPopup()
+{
+    // The list drops below the box as a plain list, not as the application
+    // style's menu-like popup, whose scroll arrows the flat style turns off:
+    // rows past DropDownCount are reached with a scroll bar, as in the native
+    // list. Qt sets the bar's policy once, when it makes the list, which may
+    // be before the box took the flat style.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TCustomComboBox::showPopup();
 }
 
 void TZKVCustomComboBox::SetColor(TColor value)

@@ -55,6 +55,8 @@ public:
     // Has the frame and button painted again.
     void RedrawFrame();
 
+    void showPopup() override;
+
 protected:
     void CMMouseEnter(TControl* source) override;
     void CMMouseLeave(TControl* source) override;

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "canvas.h"
 #include "exceptions.h"
+#include "font.h"
 #include "fontdatabase.h"
 #include "form.h"
 #include "formatsettings.h"
@@ -261,7 +262,13 @@ void TZKVFontComboBox::FillFamilies()
 
 void TZKVFontComboBox::SelectValue()
 {
-    setCurrentIndex(Items()->IndexOf(m_value));
+    int index = Items()->IndexOf(m_value);
+    // A family of the classic desktop that the screen lacks ("MS Sans Serif")
+    // is drawn in its stand-in, as the size box lists that one's sizes: the
+    // field shows the family the text is drawn with. Value keeps the name.
+    if (index < 0)
+        index = Items()->IndexOf(SubstituteFamily(m_value));
+    setCurrentIndex(index);
 }
 
 void TZKVFontComboBox::FitItemHeight()

@@ -57,8 +57,9 @@ public:
     // Refills the new box for Value, which may fire its OnClick.
     void SetFontSizeBox(TZKVFontSizeBox* value);
     QString Value() const { return m_value; }
-    // Selects the entry of that family, in any case, or nothing; neither
-    // refills the size box nor fires events.
+    // Selects the entry of that family, in any case; for a family the screen
+    // lacks, the entry of the family drawn in its place; else nothing.
+    // Neither refills the size box nor fires events.
     void SetValue(const QString& value);
     TColor ColorUpT() const { return m_colorUpT; }
     // Shows at the next repaint of the entries.

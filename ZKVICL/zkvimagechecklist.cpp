@@ -403,10 +403,15 @@ void TZKVImageCheckList::MouseDown(Vcl::TMouseButton Button, Vcl::TShiftState Sh
     TZKVCustomListBox::MouseDown(Button, Shift, X, Y);
     if (!alive)
         return;
-    // The native list has already selected the row under the mouse.
+    // A left press has already selected the row under the mouse. Another
+    // button selects nothing by itself, but toggles all the same: its row is
+    // selected first, so that ClickCheck stores the new state in that row's item.
     const int index = ItemAtPos(QPoint(X, Y), true);
-    if (index >= 0 && X - ItemRect(index).left() < CheckColumnWidth)
-        ToggleItem(index);
+    if (index < 0 || X - ItemRect(index).left() >= CheckColumnWidth)
+        return;
+    if (Button != Vcl::mbLeft)
+        SetItemIndex(index);
+    ToggleItem(index);
 }
 
 // ---- Operations -----------------------------------------------------------------------

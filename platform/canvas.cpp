@@ -197,17 +197,23 @@ void FrameRect(QPainter& p, const QRect& r, TColor color)
 
 namespace {
 
-// Where a picture of `size` pixels goes: from the device pixel nearest to
-// `at`, `whole` device pixels per picture pixel. The painter's device
-// transform holds the screen's ratio (also when a widget is rendered into an
-// image of another ratio, where the device itself still says 1).
+// Where a picture of `size` pixels goes: `whole` device pixels per picture
+// pixel, from a whole device pixel, in the middle of its place (`at` and
+// `size` scaled by the ratio). Smaller than its place, it stays inside the row
+// or field that holds the place, centred as at ratio 1; from the place's
+// corner it would sit high and, where the place begins under a frame, lose its
+// top rows. The painter's device transform holds the screen's ratio (also when
+// a widget is rendered into an image of another ratio, where the device itself
+// still says 1).
 QRectF CrispTarget(const QPainter& p, QPoint at, QSize size, qreal ratio)
 {
     const qreal whole = qMax(1.0, std::floor(ratio));
     const QTransform toDevice = p.deviceTransform();
     const QPointF device = toDevice.map(QPointF(at));
-    const QPointF corner =
-        toDevice.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
+    const QPointF margin((size.width() * (ratio - whole)) / 2,
+                         (size.height() * (ratio - whole)) / 2);
+    const QPointF corner = toDevice.inverted().map(
+        QPointF(std::round(device.x() + margin.x()), std::round(device.y() + margin.y())));
     return QRectF(corner, QSizeF(size.width() * whole / ratio, size.height() * whole / ratio));
 }
 

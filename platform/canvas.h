@@ -93,7 +93,8 @@ void FillRect(QPainter& p, const QRect& r, TColor color);
 // part `source` of it. On a screen of a fractional device pixel ratio a
 // picture scaled by that ratio loses or doubles whole rows of pixels (a
 // five-pixel arrow turns into a bar), so there it is drawn at the largest
-// whole scale that fits, from a whole device pixel: crisp, never blurred.
+// whole scale that fits, from a whole device pixel, centred in the place it
+// has at that ratio: crisp, never blurred.
 void DrawPicture(QPainter& p, QPoint at, const QImage& image, const QRect& source = QRect());
 void DrawPicture(QPainter& p, QPoint at, const QPixmap& pixmap);
 

@@ -141,6 +141,14 @@ void DrawFocusRect(QPainter& painter, const QRect& r)
     painter.restore();
 }
 
+// The native list box selects with the left button only: any other press
+// reaches the program as OnMouseDown and OnMouseUp and leaves the rows alone,
+// where Qt's view would move the selection without a word to the program.
+bool SelectsRows(const QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton;
+}
+
 } // namespace
 
 class ListBoxDelegate : public QAbstractItemDelegate {
@@ -475,8 +483,9 @@ void TCustomListBox::CMFontChanged()
 
 void TCustomListBox::mousePressEvent(QMouseEvent* event)
 {
-    m_pressedOnRow =
-        event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+    if (!SelectsRows(event))
+        return;
+    m_pressedOnRow = indexAt(event->position().toPoint()).isValid();
     QListWidget::mousePressEvent(event);
 }
 
@@ -490,9 +499,11 @@ void TCustomListBox::mouseMoveEvent(QMouseEvent* event)
 
 void TCustomListBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!SelectsRows(event))
+        return;
     QListWidget::mouseReleaseEvent(event);
     // A click on a row is a selection by the user, even of the row already selected.
-    if (event->button() == Qt::LeftButton && m_pressedOnRow) {
+    if (m_pressedOnRow) {
         m_pressedOnRow = false;
         Click();
     }
@@ -500,9 +511,10 @@ void TCustomListBox::mouseReleaseEvent(QMouseEvent* event)
 
 void TCustomListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (!SelectsRows(event))
+        return;
     QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        DblClick();
+    DblClick();
 }
 
 void TCustomListBox::keyPressEvent(QKeyEvent* event)

@@ -2,16 +2,23 @@
 // notifications user actions bring, owner drawing, and the pack's flat box
 // with its frame in every case, its button (raised, at rest, pressed), hot
 // tracking, OnCloseUp once per closing, Styles and the colour pair.
+#include "drives.h"
 #include "exceptions.h"
 #include "form.h"
 #include "formreader.h"
 #include "testing.h"
+#include "zkvbandbox.h"
+#include "zkvcolorcombobox.h"
 #include "zkvcombobox.h"
+#include "zkvdrivecombobox.h"
 #include "zkvedit.h"
+#include "zkvfontcombobox.h"
+#include "zkvimagebox.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -599,6 +606,94 @@ TEST(ComboBoxDropDown, OnDropDownComesBeforeTheListOpens)
     EXPECT_TRUE(box->DroppedDown());
     EXPECT_EQ(box->view()->model()->rowCount(), 2);
     box->hidePopup();
+}
+
+// Every list that drops down from a pack combo box: longer than DropDownCount,
+// it shows DropDownCount rows and a vertical scroll bar that reaches the last
+// row, as the native drop-down list does; a list that fits shows no bar.
+TEST(ComboBoxDropDown, ALongListScrollsWithABar)
+{
+    QList<TMountedVolume> mounts;
+    for (int i = 0; i < 12; ++i)
+        mounts.append({QStringLiteral("/mnt/disk%1").arg(i, 2, 10, QLatin1Char('0')), "ext4",
+                       QByteArray("/dev/sd") + char('a' + i), QString(), false});
+    Drives::SetBackend([mounts] { return mounts; });
+    struct Restore {
+        ~Restore() { Drives::SetBackend({}); }
+    } restore;
+
+    const auto plain = [](TZKVCustomComboBox::TStyles styles, int rows) {
+        return [styles, rows](QWidget* parent) {
+            auto* box = new TZKVComboBox(parent);
+            box->SetStyles(styles);
+            for (int i = 0; i < rows; ++i)
+                box->Items()->Add(QStringLiteral("Item %1").arg(i));
+            return static_cast<TZKVCustomComboBox*>(box);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<TZKVCustomComboBox*(QWidget*)> make;
+        int dropDownCount;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"colour combo box, 17 entries", [](QWidget* p) { return new TZKVColorComboBox(p); }, 8,
+         true},
+        {"font combo box", [](QWidget* p) { return new TZKVFontComboBox(p); }, 2, true},
+        {"image box, 12 items",
+         [](QWidget* p) {
+             auto* box = new TZKVImageBox(p);
+             for (int i = 0; i < 12; ++i)
+                 box->AddIBItem(QStringLiteral("Item %1").arg(i), -1, -1, 2);
+             return box;
+         },
+         8, true},
+        {"band box, 12 items",
+         [](QWidget* p) {
+             auto* box = new TZKVBandBox(p);
+             for (int i = 0; i < 12; ++i)
+                 static_cast<TBBItem*>(box->BBItems()->Add())
+                     ->SetCaption(QStringLiteral("Band %1").arg(i));
+             return box;
+         },
+         8, true},
+        {"drive combo box, 12 drives", [](QWidget* p) { return new TZKVDriveComboBox(p); }, 8,
+         true},
+        {"flat combo box, drop-down, 12 items", plain(TZKVCustomComboBox::scDropDown, 12), 8, true},
+        {"flat combo box, list, 12 items", plain(TZKVCustomComboBox::scDropDownList, 12), 8, true},
+        {"flat combo box, owner-draw, 12 items", plain(TZKVCustomComboBox::scOwnerDrawFixed, 12), 8,
+         true},
+        {"flat combo box, list, 8 items", plain(TZKVCustomComboBox::scDropDownList, 8), 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm window;
+        window.setGeometry(50, 50, 300, 200);
+        TZKVCustomComboBox* box = c.make(&window);
+        box->SetBounds(10, 10, 180, 21);
+        box->SetDropDownCount(c.dropDownCount);
+        zkvtest::ShowAndWait(&window);
+        ASSERT_EQ(box->count() > c.dropDownCount, c.scrolls) << box->count() << " rows";
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QScrollBar* bar = list->verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), c.scrolls);
+        const auto shown = [list](int row) {
+            return list->viewport()->rect().contains(
+                list->visualRect(list->model()->index(row, 0)));
+        };
+        int rows = 0;
+        for (int row = 0; row < box->count(); ++row)
+            rows += shown(row);
+        EXPECT_EQ(rows, qMin(box->count(), c.dropDownCount)) << "whole rows shown";
+        if (c.scrolls) {
+            // Working the bar, as the mouse does, brings the last row into view.
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            EXPECT_TRUE(shown(box->count() - 1));
+        }
+        box->hidePopup();
+    }
 }
 
 TEST(ComboBoxMaxLength, LimitsTheEditAcrossRecreation)

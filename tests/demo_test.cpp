@@ -202,6 +202,9 @@ TEST_F(Demo, FontPickersSetTheMemosFamilyAndSize)
     TControl* family = Control("ZKVFontComboBox1");
     TControl* size = Control("ZKVFontSizeBox1");
     ASSERT_TRUE(memo && family && size);
+    // The page opens on the family the memo is written in, though no family
+    // of the screen bears the name the form gives.
+    EXPECT_EQ(family->Self()->property("Text").toString(), memo->Font()->ToQFont().family());
     // Loading bound the size box and ran its handler with "8".
     EXPECT_EQ(memo->Font()->Size(), 8);
     family->Self()->setProperty("Value", QStringLiteral("DejaVu Serif"));

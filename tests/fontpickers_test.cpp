@@ -348,6 +348,52 @@ TEST_F(FontPickers, ClosedBoxTextGreysOutWhenDisabled)
     }
 }
 
+// A family the screen lacks selects the entry of the family drawn in its
+// place, the one the size box lists and the text is written in; a listed
+// family keeps its own entry; Value keeps the name it was given.
+TEST(FontComboBoxValue, AFamilyTheScreenLacksSelectsTheFamilyDrawnForIt)
+{
+    const QString standIn = SubstituteFamily(QStringLiteral("MS Sans Serif"));
+    FontDatabase::Backend backend;
+    backend.families = [standIn] {
+        return QStringList{standIn, "Courier", "Liberation Mono", "Liberation Sans"};
+    };
+    backend.isScalable = [](const QString&) { return true; };
+    backend.pointSizes = [](const QString&) { return QList<int>{}; };
+    FontDatabase::SetBackend(backend);
+    struct Restore {
+        ~Restore() { FontDatabase::SetBackend({}); }
+    } restore;
+    TForm window;
+    window.setGeometry(50, 50, 300, 200);
+    auto* combo = new TZKVFontComboBox(&window);
+    combo->SetBounds(10, 10, 200, 21);
+    zkvtest::ShowAndWait(&window);
+
+    struct Case {
+        QString value;
+        QString shown; // empty: no entry selected
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", standIn},
+        {"ms sans serif", standIn},
+        {"Arial", "Liberation Sans"},
+        // Listed under its own name, though it has a stand-in too.
+        {"Courier", "Courier"},
+        // Its stand-in is not installed either.
+        {"Times New Roman", ""},
+        {"Nowhere", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        combo->SetValue(c.value);
+        EXPECT_EQ(combo->Value(), c.value);
+        EXPECT_EQ(combo->ItemIndex(), combo->Items()->IndexOf(c.shown));
+        EXPECT_EQ(combo->Text(), c.shown);
+    }
+}
+
 TEST(FontDatabaseOfThisMachine, FamiliesSortedOnceEachAndDejaVuScales)
 {
     FontDatabase::SetBackend({});

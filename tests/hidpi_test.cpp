@@ -4,17 +4,26 @@
 // ring of a frame is exactly two device pixels of its colour, with no gap.
 #include "form.h"
 #include "image.h"
+#include "imageitems_testing.h"
+#include "imagelist.h"
 #include "picture.h"
 #include "speedbutton.h"
 #include "testing.h"
+#include "zkvbandbox.h"
+#include "zkvbandlist.h"
 #include "zkvcheckbox.h"
 #include "zkvdirlistbox.h"
 #include "zkvdrivecombobox.h"
 #include "zkvedit.h"
 #include "zkvfontcombobox.h"
+#include "zkvimagebox.h"
+#include "zkvimagechecklist.h"
+#include "zkvimagelist.h"
 #include "zkvspinedit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHash>
 #include <QImage>
@@ -194,6 +203,211 @@ TEST(HiDpiPictures, FolderDriveAndFontPicturesAndImagesKeepEveryPixel)
     }
     QDir::setCurrent(previous);
 }
+
+// ---- Pictures of the item controls -------------------------------------------------
+
+// The colour of row `y` of the row-coded picture: no control draws it otherwise.
+QRgb PictureRow(int y)
+{
+    return qRgb(0x11 + 0x0B * y, 0xC8, 0x37 + 3 * y);
+}
+
+// A 16 x 16 picture whose every row has a colour of its own, so that a
+// rendering tells which rows of it are there, and where.
+std::unique_ptr<TImageList> RowCodedImages()
+{
+    auto images = std::make_unique<TImageList>();
+    QImage image(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.setPixel(x, y, PictureRow(y));
+    images->Add(image);
+    return images;
+}
+
+// Where the rows of the picture lie in the device rows [top, end) of a
+// rendering: how many device pixels of each row's colour, and the first and
+// last device row and column that show any.
+struct PictureSeen {
+    QList<int> pixels = QList<int>(16, 0);
+    QRect bounds;
+};
+
+PictureSeen SeePicture(const QImage& image, int top, int end)
+{
+    QHash<QRgb, int> rowOf;
+    for (int y = 0; y < 16; ++y)
+        rowOf.insert(PictureRow(y), y);
+    PictureSeen seen;
+    for (int y = qMax(0, top); y < qMin(end, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const auto row = rowOf.constFind(image.pixel(x, y) | 0xff000000u);
+            if (row == rowOf.cend())
+                continue;
+            ++seen.pixels[*row];
+            seen.bounds |= QRect(x, y, 1, 1);
+        }
+    return seen;
+}
+
+// An item control with the row-coded picture in every item, and the widget
+// that draws the pictures with the logical cells (rows, or a closed box's
+// field) that each hold one.
+struct PictureTarget {
+    const char* name;
+    std::function<std::pair<QWidget*, QList<QRect>>(QWidget* parent, TImageList* images)> make;
+};
+
+QList<QRect> RowCells(const TCustomListBox* list)
+{
+    QList<QRect> cells;
+    for (int i = 0; i < list->Count(); ++i)
+        cells << list->ItemRect(i);
+    return cells;
+}
+
+QList<QRect> OpenListCells(QComboBox* box)
+{
+    box->showPopup();
+    QList<QRect> cells;
+    QAbstractItemView* list = box->view();
+    for (int i = 0; i < box->count(); ++i)
+        cells << list->visualRect(list->model()->index(i, 0));
+    return cells;
+}
+
+TZKVImageBox* ImageBox(QWidget* parent, TImageList* images)
+{
+    auto* box = new TZKVImageBox(parent);
+    // The native height for 17-pixel items: the field shows the whole picture at 1.
+    box->SetBounds(10, 10, 180, 23);
+    box->SetImages(images);
+    for (int i = 0; i < 4; ++i)
+        box->AddIBItem(QStringLiteral("Item %1").arg(i), 0, 0, 2 + 5 * i);
+    box->SetIBItemIndex(1);
+    return box;
+}
+
+TZKVBandBox* BandBox(QWidget* parent, TImageList* images)
+{
+    auto* box = new TZKVBandBox(parent);
+    box->SetBounds(10, 10, 180, 23);
+    box->SetImages(images);
+    for (int i = 0; i < 4; ++i) {
+        auto* item = static_cast<TBBItem*>(box->BBItems()->Add());
+        item->SetCaption(QStringLiteral("Band %1").arg(i));
+        item->SetImageIndex(0);
+        item->SetHotImageIndex(0);
+    }
+    box->SetBBItemIndex(1);
+    return box;
+}
+
+void PrintTo(const PictureTarget& target, std::ostream* os)
+{
+    *os << target.name;
+}
+
+class HiDpiItemPictures : public ::testing::TestWithParam<PictureTarget> {};
+
+// At every ratio each picture keeps every row, whole² device pixels for each
+// of its pixels at 1, lies inside its cell and is centred where it is at 1
+// (to the nearest device pixel), even where the ratio leaves its place larger
+// than the picture.
+TEST_P(HiDpiItemPictures, KeepEveryRowInsideTheirCellCentredAsAtOne)
+{
+    TForm window;
+    window.setGeometry(50, 50, 300, 260);
+    const std::unique_ptr<TImageList> images = RowCodedImages();
+    zkvtest::ShowAndWait(&window);
+    const auto [widget, cells] = GetParam().make(&window, images.get());
+    QApplication::processEvents();
+    ASSERT_FALSE(cells.isEmpty());
+    const QImage one = zkvtest::RenderAt(widget, 1);
+    for (qreal ratio : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage scaled = zkvtest::RenderAt(widget, ratio);
+        const int whole = int(ratio);
+        for (const QRect& cell : cells) {
+            SCOPED_TRACE(QStringLiteral("cell at %1,%2").arg(cell.x()).arg(cell.y()).toStdString());
+            const PictureSeen atOne = SeePicture(one, cell.top(), cell.bottom() + 1);
+            ASSERT_EQ(atOne.bounds.size(), QSize(16, 16)) << "the whole picture at 1";
+            // Every device row that touches the cell, and those wholly inside it.
+            const PictureSeen seen =
+                SeePicture(scaled, qFloor(cell.top() * ratio), qCeil((cell.bottom() + 1) * ratio));
+            QList<int> expected;
+            for (int pixels : atOne.pixels)
+                expected << pixels * whole * whole;
+            EXPECT_EQ(seen.pixels, expected) << "device pixels of each picture row";
+            EXPECT_GE(seen.bounds.top(), qCeil(cell.top() * ratio));
+            EXPECT_LE(seen.bounds.bottom() + 1, qFloor((cell.bottom() + 1) * ratio));
+            const QPointF centre = QRectF(seen.bounds).center();
+            const QPointF centreAtOne = QRectF(atOne.bounds).center() * ratio;
+            EXPECT_NEAR(centre.x(), centreAtOne.x(), 0.5) << "across";
+            EXPECT_NEAR(centre.y(), centreAtOne.y(), 0.5) << "down";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HiDpiItemPictures,
+    ::testing::Values(
+        PictureTarget{"ImageBoxField",
+                      [](QWidget* parent, TImageList* images) {
+                          TZKVImageBox* box = ImageBox(parent, images);
+                          return std::make_pair(static_cast<QWidget*>(box),
+                                                QList<QRect>{zkvtest::EditField(box)});
+                      }},
+        PictureTarget{"ImageBoxList",
+                      [](QWidget* parent, TImageList* images) {
+                          TZKVImageBox* box = ImageBox(parent, images);
+                          const QList<QRect> cells = OpenListCells(box);
+                          return std::make_pair(box->view()->viewport(), cells);
+                      }},
+        PictureTarget{"BandBoxField",
+                      [](QWidget* parent, TImageList* images) {
+                          TZKVBandBox* box = BandBox(parent, images);
+                          return std::make_pair(static_cast<QWidget*>(box),
+                                                QList<QRect>{zkvtest::EditField(box)});
+                      }},
+        PictureTarget{"BandBoxList",
+                      [](QWidget* parent, TImageList* images) {
+                          TZKVBandBox* box = BandBox(parent, images);
+                          const QList<QRect> cells = OpenListCells(box);
+                          return std::make_pair(box->view()->viewport(), cells);
+                      }},
+        PictureTarget{"ImageListBox",
+                      [](QWidget* parent, TImageList* images) {
+                          auto* list = new TZKVImageList(parent);
+                          list->SetBounds(10, 10, 200, 120);
+                          list->SetImages(images);
+                          for (int i = 0; i < 4; ++i)
+                              list->AddILItem(QStringLiteral("Item %1").arg(i), 0, 0, 2 + 5 * i);
+                          list->SetItemIndex(1);
+                          return std::make_pair(list->viewport(), RowCells(list));
+                      }},
+        PictureTarget{"BandListBox",
+                      [](QWidget* parent, TImageList* images) {
+                          auto* list = new TZKVBandList(parent);
+                          list->SetBounds(10, 10, 200, 120);
+                          list->SetImages(images);
+                          for (int i = 0; i < 4; ++i)
+                              list->AddBLItem(QStringLiteral("Band %1").arg(i), 0, 0);
+                          list->SetItemIndex(1);
+                          return std::make_pair(list->viewport(), RowCells(list));
+                      }},
+        PictureTarget{"ImageCheckList",
+                      [](QWidget* parent, TImageList* images) {
+                          auto* list = new TZKVImageCheckList(parent);
+                          list->SetBounds(10, 10, 200, 120);
+                          list->SetImages(images);
+                          for (int i = 0; i < 4; ++i)
+                              list->AddCLItem(QStringLiteral("Check %1").arg(i), 0, 0,
+                                              i % 2 ? Vcl::cbChecked : Vcl::cbUnchecked);
+                          list->SetItemIndex(1);
+                          return std::make_pair(list->viewport(), RowCells(list));
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, HiDpi,

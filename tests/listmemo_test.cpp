@@ -7,7 +7,11 @@
 #include "form.h"
 #include "formreader.h"
 #include "testing.h"
+#include "zkvbandlist.h"
+#include "zkvcolorlistbox.h"
 #include "zkvedit.h"
+#include "zkvimagechecklist.h"
+#include "zkvimagelist.h"
 #include "zkvlabel.h"
 #include "zkvlistbox.h"
 #include "zkvmemo.h"
@@ -639,6 +643,106 @@ TEST_F(ListMemo, OnClickIsASelectionByTheUser)
     list->SetItemIndex(-1);
     EXPECT_EQ(list->ItemIndex(), -1);
     EXPECT_FALSE(list->Selected(3));
+}
+
+// The list families on the shared base: a press of the right or middle button
+// on another row moves no selection, changes no Value and fires no OnClick;
+// the program hears of it through the mouse events alone (the colour list box
+// even keeps its OnMouseDown to the left button).
+TEST(ListBoxFamilies, OnlyTheLeftButtonSelects)
+{
+    struct Case {
+        const char* name;
+        std::function<TCustomListBox*(QWidget*)> make;
+        // What a press must leave alone, as text.
+        std::function<QString(TCustomListBox*)> state;
+        QStringList events;
+    };
+    const auto index = [](TCustomListBox* list) { return QString::number(list->ItemIndex()); };
+    const Case cases[] = {
+        {"flat list box",
+         [](QWidget* parent) {
+             auto* list = new TZKVCustomListBox(parent);
+             list->Items()->SetStrings(Numbered(17, QStringLiteral("Row ")));
+             list->SetItemIndex(0);
+             return list;
+         },
+         index,
+         {"OnMouseDown", "OnMouseUp"}},
+        {"colour list box",
+         [](QWidget* parent) { return new TZKVColorListBox(parent); },
+         [](TCustomListBox* list) {
+             const auto* colours = static_cast<TZKVColorListBox*>(list);
+             return QStringLiteral("%1, Value %2").arg(list->ItemIndex()).arg(colours->Value());
+         },
+         {"OnMouseUp"}},
+        {"image list box",
+         [](QWidget* parent) {
+             auto* list = new TZKVImageList(parent);
+             for (int i = 0; i < 17; ++i)
+                 list->AddILItem(QStringLiteral("Item %1").arg(i), -1, -1, 2);
+             list->SetItemIndex(0);
+             return list;
+         },
+         [](TCustomListBox* list) {
+             return QStringLiteral("%1, Text %2")
+                 .arg(list->ItemIndex())
+                 .arg(static_cast<TZKVImageList*>(list)->Text());
+         },
+         {"OnMouseDown", "OnMouseUp"}},
+        {"band list box",
+         [](QWidget* parent) {
+             auto* list = new TZKVBandList(parent);
+             for (int i = 0; i < 17; ++i)
+                 list->AddBLItem(QStringLiteral("Band %1").arg(i), -1, -1);
+             list->SetItemIndex(0);
+             return list;
+         },
+         index,
+         {"OnMouseDown", "OnMouseUp"}},
+        // Right of the check column: a press there toggles nothing either.
+        {"image check list, on a caption",
+         [](QWidget* parent) {
+             auto* list = new TZKVImageCheckList(parent);
+             for (int i = 0; i < 17; ++i)
+                 list->AddCLItem(QStringLiteral("Check %1").arg(i), -1, -1, Vcl::cbUnchecked);
+             list->SetItemIndex(0);
+             return list;
+         },
+         [](TCustomListBox* list) {
+             return QStringLiteral("%1, row 9 %2")
+                 .arg(list->ItemIndex())
+                 .arg(int(static_cast<TZKVImageCheckList*>(list)->CLState(9)));
+         },
+         {"OnMouseDown", "OnMouseUp"}},
+    };
+    for (const Case& c : cases) {
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (button == Qt::RightButton ? ", right" : ", middle"));
+            TForm window;
+            window.setGeometry(50, 50, 300, 400);
+            TCustomListBox* list = c.make(&window);
+            list->SetBounds(10, 10, 200, 360);
+            zkvtest::ShowAndWait(&window);
+            QStringList log;
+            list->SetOnClick([&log](QObject*) { log << "OnClick"; });
+            list->SetOnDblClick([&log](QObject*) { log << "OnDblClick"; });
+            list->SetOnMouseDown([&log](QObject*, Vcl::TMouseButton, Vcl::TShiftState, int, int) {
+                log << "OnMouseDown";
+            });
+            list->SetOnMouseUp([&log](QObject*, Vcl::TMouseButton, Vcl::TShiftState, int, int) {
+                log << "OnMouseUp";
+            });
+            const QString before = c.state(list);
+            // The ninth row, "Red" in the colour list.
+            const QPoint row = list->ItemRect(9).center() + QPoint(40, 0);
+            QTest::mouseClick(list->viewport(), button, {}, row);
+            EXPECT_EQ(c.state(list), before);
+            EXPECT_EQ(log, c.events);
+            EXPECT_FALSE(list->Selected(9));
+        }
+    }
 }
 
 TEST_F(ListMemo, ItemAtPosFindsRowsInTheClientArea)
