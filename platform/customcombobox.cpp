@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -320,15 +321,31 @@ bool TCustomComboBox::IsOwnerDraw() const
 void TCustomComboBox::ApplyStyle()
 {
     const bool editable = m_style == csDropDown || m_style == csSimple;
-    setEditable(editable);
+    if (editable && !lineEdit())
+        AddEditField();
+    else if (!editable)
+        setEditable(false);
     if (editable) {
-        // Qt's edit completes from the items by itself; the native one never does.
-        lineEdit()->setCompleter(nullptr);
         SetMaxLength(m_maxLength);
         connect(lineEdit(), &QLineEdit::textEdited, this, &TCustomComboBox::EditTextEdited,
                 Qt::UniqueConnection);
     }
     UpdateItemPainter();
+}
+
+void TCustomComboBox::AddEditField()
+{
+    // What setEditable(true) does, less making Qt's list, which waits for its
+    // first need like a list-only box's.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    // Qt gives an edit without a completer one of its own that completes from
+    // the items; the native edit never completes. An edit that has one keeps
+    // it, and a stand-in with no items costs far less than Qt's.
+    QCompleter standIn;
+    edit->setCompleter(&standIn);
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
 }
 
 bool TCustomComboBox::HasListView() const
@@ -436,11 +453,15 @@ void TCustomComboBox::changeEvent(QEvent* event)
 {
     // Qt's box makes its list only to hand it a new style or font, which costs
     // as much as the rest of the box. A list made later takes both from the
-    // box, and a box Qt has not measured has no size of its own to forget (an
-    // editable box always has its list).
+    // box, and a box Qt has not measured has no size of its own to forget; the
+    // edit field is placed anew as after a resize.
     const bool handsOn = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
-    if (handsOn && !HasListView() && !m_measuredByQt && !lineEdit()) {
+    if (handsOn && !HasListView() && !m_measuredByQt) {
         QWidget::changeEvent(event);
+        if (lineEdit()) {
+            QResizeEvent resize(size(), size());
+            QComboBox::resizeEvent(&resize);
+        }
         return;
     }
     TWidgetControl<QComboBox>::changeEvent(event);

@@ -142,6 +142,7 @@ private:
 
     void StringsAccessed();
     void ApplyStyle();
+    void AddEditField();
     bool HasListView() const;
     void UpdateItemPainter();
     void SaveItems();
