@@ -1,5 +1,6 @@
 #include "component.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace {
@@ -21,11 +22,20 @@ void RemoveOwned(QList<TComponent*>& list, TComponent* component)
     }
 }
 
+// Every live component by its object. Finding a component through this is
+// far cheaper than a cross cast, and the form reader and ownership ask often.
+QHash<const QObject*, TComponent*>& LiveComponents()
+{
+    static auto* components = new QHash<const QObject*, TComponent*>;
+    return *components;
+}
+
 } // namespace
 
 TComponent::TComponent(QObject* self)
     : m_self(self)
 {
+    LiveComponents().insert(self, this);
 }
 
 TComponent::~TComponent()
@@ -44,6 +54,7 @@ TComponent::~TComponent()
         m_owner = nullptr;
     }
     DestroyComponents();
+    LiveComponents().remove(m_self);
 }
 
 void TComponent::DestroyComponents()
@@ -124,7 +135,7 @@ void TComponent::Notification(TComponent*, Vcl::TOperation) {}
 
 TComponent* TComponent::From(QObject* object)
 {
-    return dynamic_cast<TComponent*>(object);
+    return object ? LiveComponents().value(object) : nullptr;
 }
 
 TComponent* DefaultOwnerFor(QObject* parent)

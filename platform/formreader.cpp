@@ -136,9 +136,13 @@ private:
     Token ReadIdent(Token& t)
     {
         t.kind = Token::Ident;
+        // A name never spans lines: it is one slice of the text.
+        const qsizetype start = m_index;
         while (!AtEnd() && (Peek().isLetterOrNumber() || Peek() == QLatin1Char('_') ||
                             (Peek() == QLatin1Char('.') && PeekAt(1).isLetter())))
-            t.text += Advance();
+            ++m_index;
+        t.text = m_text.mid(start, m_index - start);
+        m_pos.column += int(m_index - start);
         return t;
     }
 
