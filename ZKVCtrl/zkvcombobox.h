@@ -10,7 +10,7 @@
 class TZKVCustomComboBox : public TCustomComboBox {
     Q_OBJECT
     ZKV_FLAT_PROPERTIES
-    Q_PROPERTY(TNotifyEvent OnCloseUp READ OnCloseUp WRITE SetOnCloseUp)
+    Q_PROPERTY(TNotifyEvent OnCloseUp READ OnCloseUp WRITE SetOnCloseUp DESIGNABLE false)
     Q_PROPERTY(TStyles Styles READ Styles WRITE SetStyles)
 
 public:

@@ -11,7 +11,7 @@ class TSpeedButton;
 
 class TZKVEditB : public TZKVEdit {
     Q_OBJECT
-    Q_PROPERTY(TNotifyEvent OnClickButton READ OnClickButton WRITE SetOnClickButton)
+    Q_PROPERTY(TNotifyEvent OnClickButton READ OnClickButton WRITE SetOnClickButton DESIGNABLE false)
     Q_PROPERTY(TPicture* ButtonGlyph READ ButtonGlyph WRITE SetButtonGlyph)
     Q_PROPERTY(int ButtonNumGlyphs READ ButtonNumGlyphs WRITE SetButtonNumGlyphs)
     Q_PROPERTY(QString ButtonHint READ ButtonHint WRITE SetButtonHint)

@@ -15,8 +15,8 @@ class TZKVCustomGroupBox : public TCustomGroupBox {
     Q_PROPERTY(int ColorDisable READ ColorDisable WRITE SetColorDisable)
     Q_PROPERTY(QString HintSecondLine READ HintSecondLine WRITE SetHintSecondLine)
     Q_PROPERTY(bool ShowFrame READ ShowFrame WRITE SetShowFrame)
-    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
-    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
 
 public:
     explicit TZKVCustomGroupBox(QWidget* parent = nullptr);

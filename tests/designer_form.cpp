@@ -10,7 +10,14 @@
 // OUT.expect has one line per check: object, property and the value the
 // property reads in Designer, separated by tabs; the property "@class" is the
 // object's class.
+//
+// Each control is shown in the property editor, as when a user selects it, so
+// that Designer's complaints about properties it cannot edit reach the output
+// (the package test asserts there are none). The editor must see the pack's
+// colours as colours and one text property per control; otherwise this
+// program fails.
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QMetaProperty>
 #include <QTextStream>
@@ -21,7 +28,10 @@
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
 #include <QtDesigner/QDesignerWidgetDataBaseInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QDesignerWidgetFactoryInterface>
+#include <QtDesigner/QExtensionManager>
 #include <cstdio>
 
 namespace {
@@ -37,7 +47,10 @@ struct TEdit {
 const TEdit kEdits[] = {
     {"TZKVEdit", "Text", QStringLiteral("Widgets")},
     {"TZKVEdit", "Flat", false},
-    {"TZKVEdit", "Color", 0x00FFFF},
+    {"TZKVEdit", "Color", QColor(255, 255, 0)},
+    {"TZKVEdit", "ColorDisable", QColor(0x12, 0x34, 0x56)},
+    {"TZKVCheckBox", "ColorFrame", QColor(Qt::red)},
+    {"TZKVFindComboBox", "MinLengthComplete", 3},
     {"TZKVSpinEdit", "MaxValue", 10},
     {"TZKVSpinEdit", "Value", 4},
     {"TZKVSpinEdit", "Increment", 2},
@@ -81,6 +94,35 @@ int Fail(const QString& why)
 {
     QTextStream(stderr) << "designer_form: " << why << '\n';
     return 1;
+}
+
+// What the property editor offers for `widget`: its colours as colours, Qt's
+// "text" only where the control has no text of its own, no events. Returns
+// the first thing wrong, or nothing.
+QString CheckPropertySheet(QDesignerFormEditorInterface* core, QWidget* widget)
+{
+    auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(core->extensionManager(), widget);
+    if (!sheet)
+        return QStringLiteral("no property sheet");
+    const QMetaObject* meta = widget->metaObject();
+    const bool ownText =
+        meta->indexOfProperty("Text") >= 0 || meta->indexOfProperty("Caption") >= 0;
+    for (int i = 0; i < sheet->count(); ++i) {
+        const QString name = sheet->propertyName(i);
+        const bool visible = sheet->isVisible(i);
+        if (name == QLatin1String("text") && ownText && visible)
+            return QStringLiteral("both \"text\" and its own text are shown");
+        if (name.startsWith(QLatin1String("On")) && name.size() > 2 && name[2].isUpper() &&
+            visible)
+            return QStringLiteral("the event %1 is shown").arg(name);
+        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        if (visible && index >= 0 && name.contains(QLatin1String("Color")) &&
+            meta->property(index).metaType() == QMetaType::fromType<int>() &&
+            sheet->property(i).metaType() != QMetaType::fromType<QColor>())
+            return QStringLiteral("the colour %1 is shown as a %2")
+                .arg(name, QLatin1String(sheet->property(i).typeName()));
+    }
+    return QString();
 }
 
 } // namespace
@@ -128,6 +170,10 @@ int main(int argc, char** argv)
             widget, QStringLiteral("geometry"),
             QRect(8 + i % 4 * 180, 8 + i / 4 * 110, widget->width(), widget->height()));
         expect << widget->objectName() << "\t@class\t" << classes[i] << '\n';
+        core->propertyEditor()->setObject(widget);
+        const QString wrong = CheckPropertySheet(core, widget);
+        if (!wrong.isEmpty())
+            return Fail(QStringLiteral("%1 in the property editor: %2").arg(classes[i], wrong));
 
         for (const TEdit& edit : kEdits) {
             if (classes[i] != QLatin1String(edit.className))
