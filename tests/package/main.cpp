@@ -1,6 +1,6 @@
 // A user's program built against the installed package alone: the headers as
 // <ZKVCtrl/name.h> with only <prefix>/include on the include path (the
-// program's own form.h must not be shadowed by the pack's), the version
+// program's own timer.h must not be shadowed by the pack's), the version
 // macros, controls in a Qt layout, a form description read into a
 // form class of its own (the pack's class registrations, the program's moc), a
 // Designer form compiled by uic, the pictures compiled into the library and,
@@ -21,9 +21,9 @@
 #include "ui_orderdialog.h"
 
 // The program's own header of a name the pack also uses.
-#include <form.h>
-#ifndef CONSUMER_OWN_FORM_H
-#error "the pack's form.h shadows the program's own"
+#include <timer.h>
+#ifndef CONSUMER_OWN_TIMER_H
+#error "the pack's timer.h shadows the program's own"
 #endif
 
 static_assert(ZKVCTRL_VERSION_MAJOR == 3, "the installed version header");
