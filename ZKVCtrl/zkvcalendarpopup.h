@@ -71,6 +71,7 @@ private:
     TNotifyEvent m_onChange;
 };
 
+/// The date edit's pop-up window with its month calendar.
 class TZKVCalendarPopup : public TForm {
     Q_OBJECT
 

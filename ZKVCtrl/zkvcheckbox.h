@@ -8,6 +8,7 @@
 
 class TShape;
 
+/// What the flat check box is made of, for check boxes of your own.
 class TZKVCustomCheckBox : public TButtonControl {
     Q_OBJECT
     Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
@@ -86,6 +87,7 @@ private:
     Vcl::TCheckBoxState m_state = Vcl::cbUnchecked;
 };
 
+/// Flat check box with checked, unchecked and grayed states.
 class TZKVCheckBox : public TZKVCustomCheckBox {
     Q_OBJECT
 public:

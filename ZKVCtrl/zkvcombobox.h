@@ -7,6 +7,7 @@
 #include "customcombobox.h"
 #include "flatstyle.h"
 
+/// The flat frame and button of every combo box of the pack.
 class TZKVCustomComboBox : public TCustomComboBox {
     Q_OBJECT
     ZKV_FLAT_PROPERTIES
@@ -87,6 +88,7 @@ private:
     TNotifyEvent m_onCloseUp;
 };
 
+/// Flat combo box: a drop-down list, or an edit with a list.
 class TZKVComboBox : public TZKVCustomComboBox {
     Q_OBJECT
 public:

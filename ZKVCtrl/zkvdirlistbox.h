@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "zkvlistbox.h"
 
+/// Flat list of the folders from / down to the current one and its sub-folders.
 class TZKVDirListBox : public TZKVCustomListBox {
     Q_OBJECT
     Q_PROPERTY(TLabel* DirLabel READ DirLabel WRITE SetDirLabel)

@@ -14,6 +14,7 @@ class TZKVCalendarPopup;
 
 using TOnDropDownEvent = TNotifyEvent;
 
+/// Flat date edit in a chosen date order, with a calendar pop-up.
 class TZKVEditDate : public TCustomEdit {
     Q_OBJECT
     Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)

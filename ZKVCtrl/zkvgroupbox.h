@@ -8,6 +8,7 @@
 
 class TLabel;
 
+/// The flat frame and caption of the group box and the radio group.
 class TZKVCustomGroupBox : public TCustomGroupBox {
     Q_OBJECT
     Q_PROPERTY(int CaptionColor READ CaptionColor WRITE SetCaptionColor)
@@ -70,6 +71,7 @@ private:
     bool m_enabled = true;
 };
 
+/// Flat group box for other controls, with or without its frame.
 class TZKVGroupBox : public TZKVCustomGroupBox {
     Q_OBJECT
 public:

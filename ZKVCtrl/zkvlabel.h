@@ -5,6 +5,7 @@
 #include "flatstyle.h"
 #include "label.h"
 
+/// Label that turns blue under the mouse and tells when the mouse comes and goes.
 class TZKVLabel : public TCustomLabel {
     Q_OBJECT
     Q_PROPERTY(bool HotTrack READ HotTrack WRITE SetHotTrack)

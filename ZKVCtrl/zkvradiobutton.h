@@ -7,8 +7,8 @@
 #include "buttoncontrol.h"
 #include "flatstyle.h"
 
-// What the radio button and the check button share; neither's siblings are the
-// other's.
+/// What the radio button and the check button share; neither's siblings are the
+/// other's.
 class TZKVToggleButton : public TButtonControl {
     Q_OBJECT
     Q_PROPERTY(bool HotTrack READ HotTrack WRITE SetHotTrack)
@@ -60,6 +60,7 @@ private:
     TOnMouseOutEvent m_onMouseExit;
 };
 
+/// Flat radio button; checking one unchecks its siblings.
 class TZKVRadioButton : public TZKVToggleButton {
     Q_OBJECT
 public:
@@ -71,6 +72,8 @@ protected:
     TBoxKind BoxKind() const override { return bkRadio; }
 };
 
+/// Flat two-state button that a click or the focus checks, unchecking its siblings of the same
+/// class.
 class TZKVCheckButton : public TZKVToggleButton {
     Q_OBJECT
 public:

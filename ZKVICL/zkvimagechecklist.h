@@ -52,6 +52,7 @@ public:
     explicit TCLItems(TZKVImageCheckList* owner);
 };
 
+/// Flat check list of items with pictures.
 class TZKVImageCheckList : public TZKVCustomListBox, public TImageItemsOwner {
     Q_OBJECT
     Q_PROPERTY(TCLItems* CLItems READ CLItems WRITE SetCLItems)
@@ -63,7 +64,8 @@ class TZKVImageCheckList : public TZKVCustomListBox, public TImageItemsOwner {
     Q_PROPERTY(bool FlatBox READ FlatBox WRITE SetFlatBox)
     Q_PROPERTY(TListBoxStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(TDrawItemEvent OnDrawItem READ OnDrawItem WRITE SetOnDrawItem DESIGNABLE false)
-    Q_PROPERTY(TMeasureItemEvent OnMeasureItem READ OnMeasureItem WRITE SetOnMeasureItem DESIGNABLE false)
+    Q_PROPERTY(
+        TMeasureItemEvent OnMeasureItem READ OnMeasureItem WRITE SetOnMeasureItem DESIGNABLE false)
     // Not published: the strings, their height and the selection mode follow the items.
     Q_PROPERTY(TStrings* Items READ Items WRITE SetItems STORED false)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight STORED false)

@@ -43,6 +43,8 @@ function(zkv_install_headers)
         endif()
         set_property(GLOBAL PROPERTY ZKV_INSTALLED_HEADER_${name}
                      ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+        # The public headers are also what the API reference is made from.
+        set_property(GLOBAL APPEND PROPERTY ZKV_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
     endforeach()
     install(FILES ${ARGN} DESTINATION ${ZKV_INSTALL_HEADERDIR})
 endfunction()

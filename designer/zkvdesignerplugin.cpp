@@ -6,13 +6,14 @@
 #include "control.h"
 #include "registry.h"
 
-#include <QMetaProperty>
 #include <QPainter>
-#include <QtDesigner/QDesignerFormEditorInterface>
-#include <QtDesigner/QExtensionManager>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QExtensionManager>
 #include <QtPlugin>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -55,6 +56,12 @@ const TZKVDesignerWidget::TEntry kEntries[] = {
     {"TBevel", "shapes.h", "Bevel", TPictogram::Shape, false},
     {"TShape", "shapes.h", "Shape", TPictogram::Shape, false},
 };
+
+// The controls whose caption is what the user reads them by. Edits and lists
+// publish a Caption too, which they do not show; a speed button shows its glyph.
+const char* const kCaptionedOnDrop[] = {"TZKVCheckBox", "TZKVCheckButton", "TZKVRadioButton",
+                                        "TZKVLabel",    "TZKVGroupBox",    "TZKVRadioGroup",
+                                        "TLabel",       "TPanel"};
 
 const QColor kEdge(0x80, 0x80, 0x80);
 const QColor kFace(Qt::white);
@@ -267,20 +274,20 @@ QString TZKVDesignerWidget::domXml() const
     if (!m_domXml.isEmpty())
         return m_domXml;
     QSize size(100, 25);
-    bool hasCaption = false;
     std::unique_ptr<QObject> probe(ClassRegistry::Create(name(), nullptr, nullptr));
-    if (auto* widget = qobject_cast<QWidget*>(probe.get())) {
+    if (auto* widget = qobject_cast<QWidget*>(probe.get()))
         size = widget->size();
-        const int caption = widget->metaObject()->indexOfProperty("Caption");
-        hasCaption = caption >= 0 && widget->metaObject()->property(caption).isDesignable();
-    }
+    const bool hasCaption = std::find_if(std::begin(kCaptionedOnDrop), std::end(kCaptionedOnDrop),
+                                         [this](const char* className) {
+                                             return name() == QLatin1String(className);
+                                         }) != std::end(kCaptionedOnDrop);
     const QString objectName = name().mid(1) + QLatin1Char('1');
-    const QString captionXml =
-        hasCaption ? QStringLiteral("  <property name=\"Caption\" stdset=\"0\">\n"
-                                    "   <string>%1</string>\n"
-                                    "  </property>\n")
-                         .arg(objectName)
-                   : QString();
+    const QString captionXml = hasCaption
+                                   ? QStringLiteral("  <property name=\"Caption\" stdset=\"0\">\n"
+                                                    "   <string>%1</string>\n"
+                                                    "  </property>\n")
+                                         .arg(objectName)
+                                   : QString();
     m_domXml =
         QStringLiteral("<ui language=\"c++\">\n"
                        " <widget class=\"%1\" name=\"%2\">\n"

@@ -4,9 +4,9 @@
 #include "component.h"
 
 #include <QColor>
-#include <climits>
 #include <QMetaProperty>
 #include <QtDesigner/QAbstractExtensionManager>
+#include <climits>
 
 TZKVPropertySheet::TZKVPropertySheet(QObject* widget, QDesignerPropertySheetExtension* designers)
     : QObject(widget)

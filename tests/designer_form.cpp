@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QFile>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -27,9 +28,10 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
-#include <QtDesigner/QDesignerWidgetDataBaseInterface>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QDesignerWidgetBoxInterface>
+#include <QtDesigner/QDesignerWidgetDataBaseInterface>
 #include <QtDesigner/QDesignerWidgetFactoryInterface>
 #include <QtDesigner/QExtensionManager>
 #include <cstdio>
@@ -112,8 +114,7 @@ QString CheckPropertySheet(QDesignerFormEditorInterface* core, QWidget* widget)
         const bool visible = sheet->isVisible(i);
         if (name == QLatin1String("text") && ownText && visible)
             return QStringLiteral("both \"text\" and its own text are shown");
-        if (name.startsWith(QLatin1String("On")) && name.size() > 2 && name[2].isUpper() &&
-            visible)
+        if (name.startsWith(QLatin1String("On")) && name.size() > 2 && name[2].isUpper() && visible)
             return QStringLiteral("the event %1 is shown").arg(name);
         const int index = meta->indexOfProperty(name.toLatin1().constData());
         if (visible && index >= 0 && name.contains(QLatin1String("Color")) &&
@@ -123,6 +124,39 @@ QString CheckPropertySheet(QDesignerFormEditorInterface* core, QWidget* widget)
                 .arg(name, QLatin1String(sheet->property(i).typeName()));
     }
     return QString();
+}
+
+// Drops each control of the widget box's "ZKVCtrl" group on a form of its own,
+// the way Designer does, from the XML the box holds for it, and returns the
+// classes that arrive with their name as caption.
+QStringList DroppedWithNameAsCaption(QDesignerFormEditorInterface* core)
+{
+    QStringList named;
+    QDesignerWidgetBoxInterface* box = core->widgetBox();
+    for (int c = 0; c < box->categoryCount(); ++c) {
+        const QDesignerWidgetBoxInterface::Category category = box->category(c);
+        if (category.name() != QLatin1String("ZKVCtrl"))
+            continue;
+        for (int w = 0; w < category.widgetCount(); ++w) {
+            QString xml = category.widget(w).domXml();
+            xml.remove(QRegularExpression(QStringLiteral("</?ui[^>]*>")));
+            QDesignerFormWindowInterface* form =
+                core->formWindowManager()->createFormWindow(nullptr);
+            form->setContents(QStringLiteral("<ui version=\"4.0\"><class>Drop</class>"
+                                             "<widget class=\"QWidget\" name=\"Drop\">%1"
+                                             "</widget></ui>")
+                                  .arg(xml));
+            const QList<QWidget*> children =
+                form->mainContainer()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* child : children) {
+                const QVariant caption = child->property("Caption");
+                if (!child->objectName().isEmpty() && caption.toString() == child->objectName())
+                    named << QLatin1String(child->metaObject()->className());
+            }
+            delete form;
+        }
+    }
+    return named;
 }
 
 } // namespace
@@ -150,6 +184,16 @@ int main(int argc, char** argv)
     if (classes.isEmpty())
         return Fail(
             QStringLiteral("Designer lists no \"ZKVCtrl\" group: the plugin was not found"));
+
+    // A check box, a check button, a radio button and a label are never
+    // dropped without a caption.
+    const QStringList named = DroppedWithNameAsCaption(core);
+    for (const char* className :
+         {"TZKVCheckBox", "TZKVCheckButton", "TZKVRadioButton", "TZKVLabel"})
+        if (!named.contains(QLatin1String(className)))
+            return Fail(
+                QStringLiteral("a %1 dropped from the widget box has not its name as caption")
+                    .arg(QLatin1String(className)));
 
     QDesignerFormWindowInterface* form = core->formWindowManager()->createFormWindow(nullptr);
     form->setContents(QStringLiteral("<ui version=\"4.0\"><class>DesignedForm</class>"

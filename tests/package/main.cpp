@@ -170,11 +170,10 @@ public slots:
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    Check(QStringLiteral(ZKVCTRL_VERSION_STRING) ==
-              QStringLiteral("%1.%2.%3")
-                  .arg(ZKVCTRL_VERSION_MAJOR)
-                  .arg(ZKVCTRL_VERSION_MINOR)
-                  .arg(ZKVCTRL_VERSION_PATCH),
+    Check(QStringLiteral(ZKVCTRL_VERSION_STRING) == QStringLiteral("%1.%2.%3")
+                                                        .arg(ZKVCTRL_VERSION_MAJOR)
+                                                        .arg(ZKVCTRL_VERSION_MINOR)
+                                                        .arg(ZKVCTRL_VERSION_PATCH),
           "the version macros");
 
     QWidget window;
