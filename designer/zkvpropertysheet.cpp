@@ -13,10 +13,11 @@ TZKVPropertySheet::TZKVPropertySheet(QObject* widget, QDesignerPropertySheetExte
     , m_widget(widget)
     , m_designers(designers)
 {
-    // Qt's "text" is the same text as the control's own published one.
+    // Qt's "text" (a memo's "plainText") is the same text as the control's own
+    // published one.
     const QMetaObject* meta = widget->metaObject();
     if (meta->indexOfProperty("Text") >= 0 || meta->indexOfProperty("Caption") >= 0)
-        m_hidden.insert(QStringLiteral("text"));
+        m_hidden << QStringLiteral("text") << QStringLiteral("plainText");
 }
 
 bool TZKVPropertySheet::IsColorProperty(const QObject* widget, const QString& name)

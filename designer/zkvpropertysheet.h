@@ -1,11 +1,11 @@
 // What Designer's property editor shows of the pack's controls. The pack's
 // colours are TColor numbers (0x00BBGGRR, or a system colour); Designer edits
 // them as colours, and the form stores them as colours, which the library
-// converts back when uic's code sets them. Qt's own "text" is hidden where the
-// control publishes its text under its own name ("Text", "Caption"), so that
-// the editor lists one text per control. Properties that hold an object (Font,
-// Items, Images) have no editor in Designer and are not listed; 16-bit numbers
-// are edited as numbers.
+// converts back when uic's code sets them. Qt's own "text" ("plainText" of a
+// memo) is hidden where the control publishes its text under its own name
+// ("Text", "Caption"), so that the editor lists one text per control. Properties that hold an
+// object (Font, Items, Images) have no editor in Designer and are not listed; 16-bit numbers are
+// edited as numbers.
 //
 // The sheet wraps the one Designer made itself, which keeps all the rest:
 // property groups, changed flags, dynamic properties, resetting.

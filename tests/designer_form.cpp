@@ -112,8 +112,9 @@ QString CheckPropertySheet(QDesignerFormEditorInterface* core, QWidget* widget)
     for (int i = 0; i < sheet->count(); ++i) {
         const QString name = sheet->propertyName(i);
         const bool visible = sheet->isVisible(i);
-        if (name == QLatin1String("text") && ownText && visible)
-            return QStringLiteral("both \"text\" and its own text are shown");
+        if ((name == QLatin1String("text") || name == QLatin1String("plainText")) && ownText &&
+            visible)
+            return QStringLiteral("both \"%1\" and its own text are shown").arg(name);
         if (name.startsWith(QLatin1String("On")) && name.size() > 2 && name[2].isUpper() && visible)
             return QStringLiteral("the event %1 is shown").arg(name);
         const int index = meta->indexOfProperty(name.toLatin1().constData());
