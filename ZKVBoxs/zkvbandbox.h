@@ -22,6 +22,7 @@ public:
     TBBItem* Items(int index) const { return static_cast<TBBItem*>(TCollection::Items(index)); }
 };
 
+/// Flat combo box whose entries show their image on a coloured band, then the caption.
 class TZKVBandBox : public TZKVItemComboBox {
     Q_OBJECT
     Q_PROPERTY(int ColorBand READ ColorBand WRITE SetColorBand)

@@ -20,6 +20,7 @@ public:
     explicit TIBItems(TZKVImageBox* owner);
 };
 
+/// Flat combo box of indented items with pictures.
 class TZKVImageBox : public TZKVItemComboBox {
     Q_OBJECT
     Q_PROPERTY(int IBItemIndex READ IBItemIndex WRITE SetIBItemIndex)

@@ -9,6 +9,7 @@
 #include "zkvcombobox.h"
 #include "zkvimageitems.h"
 
+/// What the combo boxes of image items share.
 class TZKVItemComboBox : public TZKVCustomComboBox, public TImageItemsOwner {
     Q_OBJECT
     // Not published: the strings, the style and the height follow the items.

@@ -14,8 +14,8 @@ using TOnMouseOutEvent = TNotifyEvent;
     Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)                                                  \
     Q_PROPERTY(int ColorDisable READ ColorDisable WRITE SetColorDisable)                           \
     Q_PROPERTY(QString HintSecondLine READ HintSecondLine WRITE SetHintSecondLine)                 \
-    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)                  \
-    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false) \
+    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
 
 namespace FlatStyle {
 

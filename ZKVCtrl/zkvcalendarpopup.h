@@ -25,7 +25,7 @@ class TCalendar : public TWidgetControl<QWidget> {
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
     Q_PROPERTY(double CalendarDate READ CalendarDate WRITE SetCalendarDate)
-    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange DESIGNABLE false)
 
 public:
     explicit TCalendar(QWidget* parent = nullptr);
@@ -71,6 +71,7 @@ private:
     TNotifyEvent m_onChange;
 };
 
+/// The date edit's pop-up window with its month calendar.
 class TZKVCalendarPopup : public TForm {
     Q_OBJECT
 

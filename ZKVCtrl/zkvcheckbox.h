@@ -8,10 +8,11 @@
 
 class TShape;
 
+/// What the flat check box is made of, for check boxes of your own.
 class TZKVCustomCheckBox : public TButtonControl {
     Q_OBJECT
-    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
-    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
     Q_PROPERTY(int ColorFrame READ ColorFrame WRITE SetColorFrame)
     Q_PROPERTY(bool HotTrack READ HotTrack WRITE SetHotTrack)
     Q_PROPERTY(QString HintSecondLine READ HintSecondLine WRITE SetHintSecondLine)
@@ -19,7 +20,7 @@ class TZKVCustomCheckBox : public TButtonControl {
     Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
     Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
     Q_PROPERTY(Vcl::TCheckBoxState State READ State WRITE SetState)
-    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick DESIGNABLE false)
 
 public:
     explicit TZKVCustomCheckBox(QWidget* parent = nullptr);
@@ -86,6 +87,7 @@ private:
     Vcl::TCheckBoxState m_state = Vcl::cbUnchecked;
 };
 
+/// Flat check box with checked, unchecked and grayed states.
 class TZKVCheckBox : public TZKVCustomCheckBox {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "colordialog.h"
 #include "zkvcombobox.h"
 
+/// Flat combo box of colour swatches with their names, and a custom colour.
 class TZKVColorComboBox : public TZKVCustomComboBox {
     Q_OBJECT
     Q_PROPERTY(TColorDialog::TColorDialogOptions ColorDlgOptions READ ColorDlgOptions WRITE

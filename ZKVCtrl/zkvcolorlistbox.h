@@ -6,6 +6,7 @@
 #include "colordialog.h"
 #include "zkvlistbox.h"
 
+/// Flat list box of colour swatches with their names, and a custom colour.
 class TZKVColorListBox : public TZKVCustomListBox {
     Q_OBJECT
     Q_PROPERTY(TColorDialog::TColorDialogOptions ColorDlgOptions READ ColorDlgOptions WRITE

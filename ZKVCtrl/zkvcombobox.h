@@ -7,10 +7,11 @@
 #include "customcombobox.h"
 #include "flatstyle.h"
 
+/// The flat frame and button of every combo box of the pack.
 class TZKVCustomComboBox : public TCustomComboBox {
     Q_OBJECT
     ZKV_FLAT_PROPERTIES
-    Q_PROPERTY(TNotifyEvent OnCloseUp READ OnCloseUp WRITE SetOnCloseUp)
+    Q_PROPERTY(TNotifyEvent OnCloseUp READ OnCloseUp WRITE SetOnCloseUp DESIGNABLE false)
     Q_PROPERTY(TStyles Styles READ Styles WRITE SetStyles)
 
 public:
@@ -89,6 +90,7 @@ private:
     TNotifyEvent m_onCloseUp;
 };
 
+/// Flat combo box: a drop-down list, or an edit with a list.
 class TZKVComboBox : public TZKVCustomComboBox {
     Q_OBJECT
 public:

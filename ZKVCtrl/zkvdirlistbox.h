@@ -9,10 +9,11 @@
 #include "picture.h"
 #include "zkvlistbox.h"
 
+/// Flat list of the folders from / down to the current one and its sub-folders.
 class TZKVDirListBox : public TZKVCustomListBox {
     Q_OBJECT
     Q_PROPERTY(TLabel* DirLabel READ DirLabel WRITE SetDirLabel)
-    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange DESIGNABLE false)
     // What the form does not set: the list's own rows, style and order.
     Q_PROPERTY(TStrings* Items READ Items WRITE SetItems STORED false)
     Q_PROPERTY(TListBoxStyle Style READ Style WRITE SetStyle STORED false)

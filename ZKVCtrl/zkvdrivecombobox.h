@@ -11,6 +11,7 @@
 
 #include <memory>
 
+/// Flat combo box of the mounted file systems.
 class TZKVDriveComboBox : public TZKVCustomComboBox {
     Q_OBJECT
     Q_PROPERTY(TZKVTextCase TextCase READ TextCase WRITE SetTextCase)

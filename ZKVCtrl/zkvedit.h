@@ -6,6 +6,7 @@
 #include "customedit.h"
 #include "flatstyle.h"
 
+/// The flat frame of every edit of the pack.
 class TZKVCustomEdit : public TCustomEdit {
     Q_OBJECT
     ZKV_FLAT_PROPERTIES
@@ -61,6 +62,7 @@ private:
     QString m_hintSecondLine;
 };
 
+/// One-line edit whose flat frame turns sunken under the mouse or with the focus.
 class TZKVEdit : public TZKVCustomEdit {
     Q_OBJECT
 public:

@@ -9,9 +9,11 @@
 class TShape;
 class TSpeedButton;
 
+/// The flat edit with a button at its right end.
 class TZKVEditB : public TZKVEdit {
     Q_OBJECT
-    Q_PROPERTY(TNotifyEvent OnClickButton READ OnClickButton WRITE SetOnClickButton)
+    Q_PROPERTY(
+        TNotifyEvent OnClickButton READ OnClickButton WRITE SetOnClickButton DESIGNABLE false)
     Q_PROPERTY(TPicture* ButtonGlyph READ ButtonGlyph WRITE SetButtonGlyph)
     Q_PROPERTY(int ButtonNumGlyphs READ ButtonNumGlyphs WRITE SetButtonNumGlyphs)
     Q_PROPERTY(QString ButtonHint READ ButtonHint WRITE SetButtonHint)

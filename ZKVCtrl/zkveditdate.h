@@ -14,6 +14,7 @@ class TZKVCalendarPopup;
 
 using TOnDropDownEvent = TNotifyEvent;
 
+/// Flat date edit in a chosen date order, with a calendar pop-up.
 class TZKVEditDate : public TCustomEdit {
     Q_OBJECT
     Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
@@ -31,9 +32,9 @@ class TZKVEditDate : public TCustomEdit {
     Q_PROPERTY(
         int CalendarTitleTextColor READ CalendarTitleTextColor WRITE SetCalendarTitleTextColor)
     Q_PROPERTY(int CalendarColor READ CalendarColor WRITE SetCalendarColor)
-    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
-    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit)
-    Q_PROPERTY(TNotifyEvent OnDropDown READ OnDropDown WRITE SetOnDropDown)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnDropDown READ OnDropDown WRITE SetOnDropDown DESIGNABLE false)
 
 public:
     enum TDateFormat : int {

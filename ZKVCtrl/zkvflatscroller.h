@@ -6,6 +6,7 @@
 #include "flatstyle.h"
 #include "scrollingcontrol.h"
 
+/// Flat scroll bars for a scrolling control of the pack.
 template <class Base> class TZKVFlatScroller : public Base {
 public:
     explicit TZKVFlatScroller(QWidget* parent = nullptr)

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+/// Flat combo box of the sizes of a font family.
 class TZKVFontSizeBox : public TZKVCustomComboBox {
     Q_OBJECT
     Q_PROPERTY(bool UpdateAllForms READ UpdateAllForms WRITE SetUpdateAllForms)
@@ -41,6 +42,7 @@ private:
     bool m_updateAllForms = false;
 };
 
+/// Flat combo box of the installed font families.
 class TZKVFontComboBox : public TZKVCustomComboBox {
     Q_OBJECT
     Q_PROPERTY(TZKVFontSizeBox* FontSizeBox READ FontSizeBox WRITE SetFontSizeBox)

@@ -8,6 +8,7 @@
 
 class TLabel;
 
+/// The flat frame and caption of the group box and the radio group.
 class TZKVCustomGroupBox : public TCustomGroupBox {
     Q_OBJECT
     Q_PROPERTY(int CaptionColor READ CaptionColor WRITE SetCaptionColor)
@@ -15,8 +16,8 @@ class TZKVCustomGroupBox : public TCustomGroupBox {
     Q_PROPERTY(int ColorDisable READ ColorDisable WRITE SetColorDisable)
     Q_PROPERTY(QString HintSecondLine READ HintSecondLine WRITE SetHintSecondLine)
     Q_PROPERTY(bool ShowFrame READ ShowFrame WRITE SetShowFrame)
-    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
-    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
 
 public:
     explicit TZKVCustomGroupBox(QWidget* parent = nullptr);
@@ -70,6 +71,7 @@ private:
     bool m_enabled = true;
 };
 
+/// Flat group box for other controls, with or without its frame.
 class TZKVGroupBox : public TZKVCustomGroupBox {
     Q_OBJECT
 public:

@@ -5,11 +5,12 @@
 #include "flatstyle.h"
 #include "label.h"
 
+/// Label that turns blue under the mouse and tells when the mouse comes and goes.
 class TZKVLabel : public TCustomLabel {
     Q_OBJECT
     Q_PROPERTY(bool HotTrack READ HotTrack WRITE SetHotTrack)
-    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
-    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
 
 public:
     explicit TZKVLabel(QWidget* parent = nullptr);

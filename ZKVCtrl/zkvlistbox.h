@@ -4,6 +4,7 @@
 #include "customlistbox.h"
 #include "zkvflatscroller.h"
 
+/// Flat list box; the base of every list of the pack.
 class TZKVCustomListBox : public TZKVFlatScroller<TCustomListBox> {
     Q_OBJECT
     ZKV_FLAT_PROPERTIES

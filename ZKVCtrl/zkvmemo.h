@@ -4,6 +4,7 @@
 #include "custommemo.h"
 #include "zkvflatscroller.h"
 
+/// The flat frame and flat scroll bars of the memo.
 class TZKVCustomMemo : public TZKVFlatScroller<TCustomMemo> {
     Q_OBJECT
     ZKV_FLAT_PROPERTIES
@@ -15,6 +16,7 @@ public:
     void SetColor(TColor value) override;
 };
 
+/// Flat multi-line edit with flat scroll bars.
 class TZKVMemo : public TZKVCustomMemo {
     Q_OBJECT
 public:

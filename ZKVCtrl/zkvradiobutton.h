@@ -7,18 +7,18 @@
 #include "buttoncontrol.h"
 #include "flatstyle.h"
 
-// What the radio button and the check button share; neither's siblings are the
-// other's.
+/// What the radio button and the check button share; neither's siblings are the
+/// other's.
 class TZKVToggleButton : public TButtonControl {
     Q_OBJECT
     Q_PROPERTY(bool HotTrack READ HotTrack WRITE SetHotTrack)
     Q_PROPERTY(QString HintSecondLine READ HintSecondLine WRITE SetHintSecondLine)
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
-    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
-    Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick)
-    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
-    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
 
 public:
     explicit TZKVToggleButton(QWidget* parent = nullptr);
@@ -60,6 +60,7 @@ private:
     TOnMouseOutEvent m_onMouseExit;
 };
 
+/// Flat radio button; checking one unchecks its siblings.
 class TZKVRadioButton : public TZKVToggleButton {
     Q_OBJECT
 public:
@@ -71,6 +72,8 @@ protected:
     TBoxKind BoxKind() const override { return bkRadio; }
 };
 
+/// Flat two-state button that a click or the focus checks, unchecking its siblings of the same
+/// class.
 class TZKVCheckButton : public TZKVToggleButton {
     Q_OBJECT
 public:

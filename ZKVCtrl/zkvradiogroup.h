@@ -9,7 +9,7 @@ class TStringList;
 class TStrings;
 class TZKVRadioGroup;
 
-// An item button. Only its radio group creates it; it never hot-tracks.
+/// An item button. Only its radio group creates it; it never hot-tracks.
 class TZKVGroupButton : public TZKVRadioButton {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ private:
     bool m_handlingClick = false;
 };
 
+/// Flat group box of radio buttons made from a list of captions, in columns.
 class TZKVRadioGroup : public TZKVCustomGroupBox {
     Q_OBJECT
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)

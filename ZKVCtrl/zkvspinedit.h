@@ -12,9 +12,9 @@ class TSpeedButton;
 class TTimer;
 class QKeyEvent;
 
-// What both spin edits are built of: the seven children, their layout and looks,
-// the keys, the clipboard rule and the auto-repeat. Each spin edit keeps its own
-// value, limits and steps.
+/// What both spin edits are built of: the seven children, their layout and looks,
+/// the keys, the clipboard rule and the auto-repeat. Each spin edit keeps its own
+/// value, limits and steps.
 class TZKVCustomSpinEdit : public TZKVCustomEdit {
     Q_OBJECT
 
@@ -105,6 +105,7 @@ private:
     bool m_exitPending = false;
 };
 
+/// Flat edit for an integer between limits, with up and down buttons.
 class TZKVSpinEdit : public TZKVCustomSpinEdit {
     Q_OBJECT
     Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
@@ -143,6 +144,7 @@ private:
     int m_maxValue = 0;
 };
 
+/// Flat spin edit for a decimal number, in a chosen format and number of digits.
 class TZKVSpinFloatEdit : public TZKVCustomSpinEdit {
     Q_OBJECT
     Q_PROPERTY(int Digits READ Digits WRITE SetDigits)

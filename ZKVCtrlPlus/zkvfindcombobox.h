@@ -6,6 +6,7 @@
 
 #include "zkvcombobox.h"
 
+/// Flat combo box that completes what is typed from its list.
 class TZKVFindComboBox : public TZKVComboBox {
     Q_OBJECT
     Q_PROPERTY(quint16 MinLengthComplete READ MinLengthComplete WRITE SetMinLengthComplete)

@@ -51,18 +51,20 @@ public:
     explicit TCLItems(TZKVImageCheckList* owner);
 };
 
+/// Flat check list of items with pictures.
 class TZKVImageCheckList : public TZKVCustomListBox, public TImageItemsOwner {
     Q_OBJECT
     Q_PROPERTY(TCLItems* CLItems READ CLItems WRITE SetCLItems)
     Q_PROPERTY(TCustomImageList* Images READ Images WRITE SetImages)
     Q_PROPERTY(bool HotChecked READ HotChecked WRITE SetHotChecked)
-    Q_PROPERTY(TNotifyEvent OnClickCheck READ OnClickCheck WRITE SetOnClickCheck)
+    Q_PROPERTY(TNotifyEvent OnClickCheck READ OnClickCheck WRITE SetOnClickCheck DESIGNABLE false)
     Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
     Q_PROPERTY(int ColorFrame READ ColorFrame WRITE SetColorFrame)
     Q_PROPERTY(bool FlatBox READ FlatBox WRITE SetFlatBox)
     Q_PROPERTY(TListBoxStyle Style READ Style WRITE SetStyle)
-    Q_PROPERTY(TDrawItemEvent OnDrawItem READ OnDrawItem WRITE SetOnDrawItem)
-    Q_PROPERTY(TMeasureItemEvent OnMeasureItem READ OnMeasureItem WRITE SetOnMeasureItem)
+    Q_PROPERTY(TDrawItemEvent OnDrawItem READ OnDrawItem WRITE SetOnDrawItem DESIGNABLE false)
+    Q_PROPERTY(
+        TMeasureItemEvent OnMeasureItem READ OnMeasureItem WRITE SetOnMeasureItem DESIGNABLE false)
     // Not published: the strings, their height and the selection mode follow the items.
     Q_PROPERTY(TStrings* Items READ Items WRITE SetItems STORED false)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight STORED false)

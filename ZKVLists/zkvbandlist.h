@@ -19,6 +19,7 @@ public:
     explicit TBLItems(TZKVBandList* owner);
 };
 
+/// Flat list box whose rows show their image on a coloured band, then the caption.
 class TZKVBandList : public TZKVItemListBox {
     Q_OBJECT
     Q_PROPERTY(int ColorBand READ ColorBand WRITE SetColorBand)

@@ -19,6 +19,7 @@ public:
     explicit TILItems(TZKVImageList* owner);
 };
 
+/// Flat list box of indented items with pictures.
 class TZKVImageList : public TZKVItemListBox {
     Q_OBJECT
     Q_PROPERTY(TILItems* ILItems READ ILItems WRITE SetILItems)

@@ -10,6 +10,7 @@
 #include "zkvimageitems.h"
 #include "zkvlistbox.h"
 
+/// What the list boxes of image items share.
 class TZKVItemListBox : public TZKVCustomListBox, public TImageItemsOwner {
     Q_OBJECT
     // Not published: the list's own strings, style and height follow the items.

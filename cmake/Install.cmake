@@ -5,11 +5,30 @@ include(CMakePackageConfigHelpers)
 
 # The public headers of every folder go flat into one folder: they include one
 # another with plain quotes, which then resolves beside the including header.
-# A program includes them as <ZKVCtrl/zkvedit.h> or, plain, as "zkvedit.h".
+# Only <prefix>/include goes on a user's include path, so that the pack's plain
+# names (form.h, timer.h, image.h) never shadow the user's own headers: a
+# program includes them as <ZKVCtrl/zkvedit.h>.
 set(ZKV_INSTALL_HEADERDIR ${CMAKE_INSTALL_INCLUDEDIR}/ZKVCtrl)
+target_include_directories(ZKVCtrl PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+
+# Installed programs and plugins find the installed library through a run path
+# relative to themselves, so that the prefix can be anywhere and moved.
+# zkv_install_rpath(<target> <install folder under the prefix>)
+function(zkv_install_rpath target destination)
+    if(NOT IS_ABSOLUTE ${destination})
+        set(destination ${CMAKE_INSTALL_PREFIX}/${destination})
+    endif()
+    file(RELATIVE_PATH to_lib ${destination} ${CMAKE_INSTALL_FULL_LIBDIR})
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_lib}")
+endfunction()
+
+# The version of the pack for the preprocessor, <ZKVCtrl/zkvversion.h>.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zkvversion.h.in
+    ${CMAKE_CURRENT_BINARY_DIR}/generated/zkvversion.h @ONLY)
 target_include_directories(ZKVCtrl PUBLIC
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-    $<INSTALL_INTERFACE:${ZKV_INSTALL_HEADERDIR}>)
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/generated>)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/zkvversion.h
+    DESTINATION ${ZKV_INSTALL_HEADERDIR})
 
 # Installs the headers named (relative to the calling folder). Two headers of
 # one name in different folders would silently overwrite each other in the flat
@@ -24,6 +43,8 @@ function(zkv_install_headers)
         endif()
         set_property(GLOBAL PROPERTY ZKV_INSTALLED_HEADER_${name}
                      ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+        # The public headers are also what the API reference is made from.
+        set_property(GLOBAL APPEND PROPERTY ZKV_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
     endforeach()
     install(FILES ${ARGN} DESTINATION ${ZKV_INSTALL_HEADERDIR})
 endfunction()
@@ -43,3 +64,13 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ZKVCtrlConfigVersio
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ZKVCtrlConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/ZKVCtrlConfigVersion.cmake
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZKVCtrl)
+
+# The same for builds that are not CMake's: pkg-config --cflags --libs ZKVCtrl.
+# Its paths are relative to the .pc file, so that the prefix can be moved.
+file(RELATIVE_PATH ZKV_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+file(RELATIVE_PATH ZKV_PC_INCLUDEDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+file(RELATIVE_PATH ZKV_PC_LIBDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_LIBDIR})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ZKVCtrl.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ZKVCtrl.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ZKVCtrl.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ZKVCtrl)

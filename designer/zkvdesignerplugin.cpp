@@ -1,5 +1,7 @@
 #include "zkvdesignerplugin.h"
 
+#include "zkvpropertysheet.h"
+
 #include "component.h"
 #include "control.h"
 #include "registry.h"
@@ -7,7 +9,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QExtensionManager>
 #include <QtPlugin>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -50,6 +56,12 @@ const TZKVDesignerWidget::TEntry kEntries[] = {
     {"TBevel", "shapes.h", "Bevel", TPictogram::Shape, false},
     {"TShape", "shapes.h", "Shape", TPictogram::Shape, false},
 };
+
+// The controls whose caption is what the user reads them by. Edits and lists
+// publish a Caption too, which they do not show; a speed button shows its glyph.
+const char* const kCaptionedOnDrop[] = {"TZKVCheckBox", "TZKVCheckButton", "TZKVRadioButton",
+                                        "TZKVLabel",    "TZKVGroupBox",    "TZKVRadioGroup",
+                                        "TLabel",       "TPanel"};
 
 const QColor kEdge(0x80, 0x80, 0x80);
 const QColor kFace(Qt::white);
@@ -240,13 +252,23 @@ bool TZKVDesignerWidget::isInitialized() const
     return m_initialized;
 }
 
-void TZKVDesignerWidget::initialize(QDesignerFormEditorInterface*)
+// Every widget of the collection is initialised with the same editor; the
+// property sheets are registered once per editor.
+void TZKVDesignerWidget::initialize(QDesignerFormEditorInterface* core)
 {
     m_initialized = true;
+    QExtensionManager* manager = core ? core->extensionManager() : nullptr;
+    if (!manager || manager->findChild<TZKVPropertySheetFactory*>())
+        return;
+    manager->registerExtensions(new TZKVPropertySheetFactory(manager, manager),
+                                Q_TYPEID(QDesignerPropertySheetExtension));
 }
 
 // The default geometry is the control's own default size, read from a
-// throwaway instance so that it can never disagree with the constructor.
+// throwaway instance so that it can never disagree with the constructor. A
+// control with a caption is dropped with its name as caption, as Designer
+// drops Qt's check boxes and labels with their text, so that it is never an
+// invisible empty caption.
 QString TZKVDesignerWidget::domXml() const
 {
     if (!m_domXml.isEmpty())
@@ -255,18 +277,30 @@ QString TZKVDesignerWidget::domXml() const
     std::unique_ptr<QObject> probe(ClassRegistry::Create(name(), nullptr, nullptr));
     if (auto* widget = qobject_cast<QWidget*>(probe.get()))
         size = widget->size();
+    const bool hasCaption = std::find_if(std::begin(kCaptionedOnDrop), std::end(kCaptionedOnDrop),
+                                         [this](const char* className) {
+                                             return name() == QLatin1String(className);
+                                         }) != std::end(kCaptionedOnDrop);
     const QString objectName = name().mid(1) + QLatin1Char('1');
+    const QString captionXml = hasCaption
+                                   ? QStringLiteral("  <property name=\"Caption\" stdset=\"0\">\n"
+                                                    "   <string>%1</string>\n"
+                                                    "  </property>\n")
+                                         .arg(objectName)
+                                   : QString();
     m_domXml =
         QStringLiteral("<ui language=\"c++\">\n"
                        " <widget class=\"%1\" name=\"%2\">\n"
                        "  <property name=\"geometry\">\n"
                        "   <rect><x>0</x><y>0</y><width>%3</width><height>%4</height></rect>\n"
                        "  </property>\n"
+                       "%5"
                        " </widget>\n"
                        "</ui>\n")
             .arg(name(), objectName)
             .arg(size.width())
-            .arg(size.height());
+            .arg(size.height())
+            .arg(captionXml);
     return m_domXml;
 }
 

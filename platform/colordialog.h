@@ -15,7 +15,7 @@ class TColorDialog : public QObject, public TComponent {
     Q_OBJECT
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(TColorDialogOptions Options READ Options WRITE SetOptions)
-    Q_PROPERTY(TNotifyEvent OnClose READ OnClose WRITE SetOnClose)
+    Q_PROPERTY(TNotifyEvent OnClose READ OnClose WRITE SetOnClose DESIGNABLE false)
 
 public:
     enum TColorDialogOption {

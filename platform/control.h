@@ -330,29 +330,29 @@ protected:
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 
 #define ZKV_CLICK_EVENTS                                                                           \
-    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)                                 \
-    Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick DESIGNABLE false)                \
+    Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick DESIGNABLE false)
 
 #define ZKV_DRAG_EVENTS                                                                            \
     Q_PROPERTY(Vcl::TDragMode DragMode READ DragMode WRITE SetDragMode)                            \
     Q_PROPERTY(Vcl::TCursor DragCursor READ DragCursor WRITE SetDragCursor)                        \
-    Q_PROPERTY(TStartDragEvent OnStartDrag READ OnStartDrag WRITE SetOnStartDrag)                  \
-    Q_PROPERTY(TDragOverEvent OnDragOver READ OnDragOver WRITE SetOnDragOver)                      \
-    Q_PROPERTY(TDragDropEvent OnDragDrop READ OnDragDrop WRITE SetOnDragDrop)                      \
-    Q_PROPERTY(TEndDragEvent OnEndDrag READ OnEndDrag WRITE SetOnEndDrag)
+    Q_PROPERTY(TStartDragEvent OnStartDrag READ OnStartDrag WRITE SetOnStartDrag DESIGNABLE false) \
+    Q_PROPERTY(TDragOverEvent OnDragOver READ OnDragOver WRITE SetOnDragOver DESIGNABLE false)     \
+    Q_PROPERTY(TDragDropEvent OnDragDrop READ OnDragDrop WRITE SetOnDragDrop DESIGNABLE false)     \
+    Q_PROPERTY(TEndDragEvent OnEndDrag READ OnEndDrag WRITE SetOnEndDrag DESIGNABLE false)
 
 #define ZKV_MOUSE_EVENTS                                                                           \
     ZKV_DRAG_EVENTS                                                                                \
-    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE SetOnMouseDown)                      \
-    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE SetOnMouseMove)                  \
-    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE SetOnMouseDown DESIGNABLE false)     \
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE SetOnMouseMove DESIGNABLE false) \
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp DESIGNABLE false)
 
 #define ZKV_KEY_EVENTS                                                                             \
-    Q_PROPERTY(TNotifyEvent OnEnter READ OnEnter WRITE SetOnEnter)                                 \
-    Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE SetOnExit)                                    \
-    Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown)                              \
-    Q_PROPERTY(TKeyPressEvent OnKeyPress READ OnKeyPress WRITE SetOnKeyPress)                      \
-    Q_PROPERTY(TKeyEvent OnKeyUp READ OnKeyUp WRITE SetOnKeyUp)
+    Q_PROPERTY(TNotifyEvent OnEnter READ OnEnter WRITE SetOnEnter DESIGNABLE false)                \
+    Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE SetOnExit DESIGNABLE false)                   \
+    Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown DESIGNABLE false)             \
+    Q_PROPERTY(TKeyPressEvent OnKeyPress READ OnKeyPress WRITE SetOnKeyPress DESIGNABLE false)     \
+    Q_PROPERTY(TKeyEvent OnKeyUp READ OnKeyUp WRITE SetOnKeyUp DESIGNABLE false)
 
 // Key and mouse events of a control that takes the keyboard focus.
 #define ZKV_INPUT_EVENTS                                                                           \

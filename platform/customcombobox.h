@@ -43,8 +43,8 @@ class TCustomComboBox : public TWidgetControl<QComboBox> {
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(bool DroppedDown READ DroppedDown WRITE SetDroppedDown STORED false)
-    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
-    Q_PROPERTY(TNotifyEvent OnDropDown READ OnDropDown WRITE SetOnDropDown)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnDropDown READ OnDropDown WRITE SetOnDropDown DESIGNABLE false)
 
 public:
     enum TComboBoxStyle : int {

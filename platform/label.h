@@ -76,6 +76,7 @@ private:
     int m_shortcutId = 0;
 };
 
+/// Static text, optionally bound to the control it names.
 class TLabel : public TCustomLabel {
     Q_OBJECT
 public:

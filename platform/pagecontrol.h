@@ -69,8 +69,8 @@ class TPageControl : public TWidgetControl<QWidget> {
     Q_PROPERTY(int TabWidth READ TabWidth WRITE SetTabWidth)
     Q_PROPERTY(TTabStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(TCustomImageList* Images READ Images WRITE SetImages)
-    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
-    Q_PROPERTY(TNotifyEvent OnChanging READ OnChanging WRITE SetOnChanging)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange DESIGNABLE false)
+    Q_PROPERTY(TNotifyEvent OnChanging READ OnChanging WRITE SetOnChanging DESIGNABLE false)
 
 public:
     // Only tsTabs is drawn; the other styles are kept for the description.

@@ -11,6 +11,7 @@ class QPainter;
 // The widest bevel or border a panel draws.
 constexpr int kMaxPanelBorder = 1000;
 
+/// A panel with raised or lowered bevels and a caption, for other controls.
 class TPanel : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES

@@ -86,6 +86,7 @@ private:
     TBrushStyle m_style = bsSolid;
 };
 
+/// A rectangle, ellipse or other shape drawn with a pen and a brush.
 class TShape : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
@@ -128,6 +129,7 @@ private:
     TShapeType m_shape = stRectangle;
 };
 
+/// A bevelled line or box.
 class TBevel : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES

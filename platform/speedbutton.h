@@ -12,6 +12,7 @@
 
 class QPainter;
 
+/// A flat button with a glyph that does not take the focus.
 class TSpeedButton : public TWidgetControl<QWidget> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES

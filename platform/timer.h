@@ -12,7 +12,7 @@ class TTimer : public QObject, public TComponent {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
-    Q_PROPERTY(TNotifyEvent OnTimer READ OnTimer WRITE SetOnTimer)
+    Q_PROPERTY(TNotifyEvent OnTimer READ OnTimer WRITE SetOnTimer DESIGNABLE false)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 
 public:

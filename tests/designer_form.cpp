@@ -10,9 +10,17 @@
 // OUT.expect has one line per check: object, property and the value the
 // property reads in Designer, separated by tabs; the property "@class" is the
 // object's class.
+//
+// Each control is shown in the property editor, as when a user selects it, so
+// that Designer's complaints about properties it cannot edit reach the output
+// (the package test asserts there are none). The editor must see the pack's
+// colours as colours and one text property per control; otherwise this
+// program fails.
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -20,8 +28,12 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QDesignerWidgetBoxInterface>
 #include <QtDesigner/QDesignerWidgetDataBaseInterface>
 #include <QtDesigner/QDesignerWidgetFactoryInterface>
+#include <QtDesigner/QExtensionManager>
 #include <cstdio>
 
 namespace {
@@ -37,7 +49,10 @@ struct TEdit {
 const TEdit kEdits[] = {
     {"TZKVEdit", "Text", QStringLiteral("Widgets")},
     {"TZKVEdit", "Flat", false},
-    {"TZKVEdit", "Color", 0x00FFFF},
+    {"TZKVEdit", "Color", QColor(255, 255, 0)},
+    {"TZKVEdit", "ColorDisable", QColor(0x12, 0x34, 0x56)},
+    {"TZKVCheckBox", "ColorFrame", QColor(Qt::red)},
+    {"TZKVFindComboBox", "MinLengthComplete", 3},
     {"TZKVSpinEdit", "MaxValue", 10},
     {"TZKVSpinEdit", "Value", 4},
     {"TZKVSpinEdit", "Increment", 2},
@@ -83,6 +98,68 @@ int Fail(const QString& why)
     return 1;
 }
 
+// What the property editor offers for `widget`: its colours as colours, Qt's
+// "text" only where the control has no text of its own, no events. Returns
+// the first thing wrong, or nothing.
+QString CheckPropertySheet(QDesignerFormEditorInterface* core, QWidget* widget)
+{
+    auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(core->extensionManager(), widget);
+    if (!sheet)
+        return QStringLiteral("no property sheet");
+    const QMetaObject* meta = widget->metaObject();
+    const bool ownText =
+        meta->indexOfProperty("Text") >= 0 || meta->indexOfProperty("Caption") >= 0;
+    for (int i = 0; i < sheet->count(); ++i) {
+        const QString name = sheet->propertyName(i);
+        const bool visible = sheet->isVisible(i);
+        if ((name == QLatin1String("text") || name == QLatin1String("plainText")) && ownText &&
+            visible)
+            return QStringLiteral("both \"%1\" and its own text are shown").arg(name);
+        if (name.startsWith(QLatin1String("On")) && name.size() > 2 && name[2].isUpper() && visible)
+            return QStringLiteral("the event %1 is shown").arg(name);
+        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        if (visible && index >= 0 && name.contains(QLatin1String("Color")) &&
+            meta->property(index).metaType() == QMetaType::fromType<int>() &&
+            sheet->property(i).metaType() != QMetaType::fromType<QColor>())
+            return QStringLiteral("the colour %1 is shown as a %2")
+                .arg(name, QLatin1String(sheet->property(i).typeName()));
+    }
+    return QString();
+}
+
+// Drops each control of the widget box's "ZKVCtrl" group on a form of its own,
+// the way Designer does, from the XML the box holds for it, and returns the
+// classes that arrive with their name as caption.
+QStringList DroppedWithNameAsCaption(QDesignerFormEditorInterface* core)
+{
+    QStringList named;
+    QDesignerWidgetBoxInterface* box = core->widgetBox();
+    for (int c = 0; c < box->categoryCount(); ++c) {
+        const QDesignerWidgetBoxInterface::Category category = box->category(c);
+        if (category.name() != QLatin1String("ZKVCtrl"))
+            continue;
+        for (int w = 0; w < category.widgetCount(); ++w) {
+            QString xml = category.widget(w).domXml();
+            xml.remove(QRegularExpression(QStringLiteral("</?ui[^>]*>")));
+            QDesignerFormWindowInterface* form =
+                core->formWindowManager()->createFormWindow(nullptr);
+            form->setContents(QStringLiteral("<ui version=\"4.0\"><class>Drop</class>"
+                                             "<widget class=\"QWidget\" name=\"Drop\">%1"
+                                             "</widget></ui>")
+                                  .arg(xml));
+            const QList<QWidget*> children =
+                form->mainContainer()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* child : children) {
+                const QVariant caption = child->property("Caption");
+                if (!child->objectName().isEmpty() && caption.toString() == child->objectName())
+                    named << QLatin1String(child->metaObject()->className());
+            }
+            delete form;
+        }
+    }
+    return named;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +186,16 @@ int main(int argc, char** argv)
         return Fail(
             QStringLiteral("Designer lists no \"ZKVCtrl\" group: the plugin was not found"));
 
+    // A check box, a check button, a radio button and a label are never
+    // dropped without a caption.
+    const QStringList named = DroppedWithNameAsCaption(core);
+    for (const char* className :
+         {"TZKVCheckBox", "TZKVCheckButton", "TZKVRadioButton", "TZKVLabel"})
+        if (!named.contains(QLatin1String(className)))
+            return Fail(
+                QStringLiteral("a %1 dropped from the widget box has not its name as caption")
+                    .arg(QLatin1String(className)));
+
     QDesignerFormWindowInterface* form = core->formWindowManager()->createFormWindow(nullptr);
     form->setContents(QStringLiteral("<ui version=\"4.0\"><class>DesignedForm</class>"
                                      "<widget class=\"QWidget\" name=\"DesignedForm\"/></ui>"));
@@ -128,6 +215,10 @@ int main(int argc, char** argv)
             widget, QStringLiteral("geometry"),
             QRect(8 + i % 4 * 180, 8 + i / 4 * 110, widget->width(), widget->height()));
         expect << widget->objectName() << "\t@class\t" << classes[i] << '\n';
+        core->propertyEditor()->setObject(widget);
+        const QString wrong = CheckPropertySheet(core, widget);
+        if (!wrong.isEmpty())
+            return Fail(QStringLiteral("%1 in the property editor: %2").arg(classes[i], wrong));
 
         for (const TEdit& edit : kEdits) {
             if (classes[i] != QLatin1String(edit.className))

@@ -19,6 +19,7 @@ struct TDomWidget {
     QString className;
     QString objectName;
     QSize size;
+    QString caption; // the "Caption" property, when the description sets it
 };
 
 TDomWidget ReadDomXml(const QString& xml)
@@ -35,6 +36,15 @@ TDomWidget ReadDomXml(const QString& xml)
             result.size.setWidth(reader.readElementText().toInt());
         } else if (reader.name() == QLatin1String("height")) {
             result.size.setHeight(reader.readElementText().toInt());
+        } else if (reader.name() == QLatin1String("property") &&
+                   reader.attributes().value(QLatin1String("name")) == QLatin1String("Caption")) {
+            EXPECT_EQ(reader.attributes().value(QLatin1String("stdset")), QLatin1String("0"));
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("string"))
+                    result.caption = reader.readElementText();
+                else
+                    reader.skipCurrentElement();
+            }
         }
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
@@ -125,6 +135,26 @@ TEST_F(DesignerPlugin, DescribesEachWidgetForTheWidgetBox)
         EXPECT_EQ(dom.className, widget->name());
         EXPECT_EQ(dom.objectName, widget->name().mid(1) + QLatin1Char('1'));
         EXPECT_FALSE(dom.size.isEmpty());
+    }
+}
+
+// A control with a caption is dropped with its name as caption, as Designer
+// drops Qt's check boxes and labels with their text; one without keeps none.
+TEST_F(DesignerPlugin, DropsCaptionedControlsWithTheirName)
+{
+    const QStringList captioned = {
+        QStringLiteral("TZKVCheckBox"),    QStringLiteral("TZKVCheckButton"),
+        QStringLiteral("TZKVRadioButton"), QStringLiteral("TZKVLabel"),
+        QStringLiteral("TZKVGroupBox"),    QStringLiteral("TZKVRadioGroup"),
+        QStringLiteral("TLabel"),          QStringLiteral("TPanel")};
+    ASSERT_FALSE(Widgets().isEmpty());
+    for (QDesignerCustomWidgetInterface* widget : Widgets()) {
+        SCOPED_TRACE(widget->name().toStdString());
+        const TDomWidget dom = ReadDomXml(widget->domXml());
+        if (captioned.contains(widget->name()))
+            EXPECT_EQ(dom.caption, dom.objectName);
+        else
+            EXPECT_TRUE(dom.caption.isEmpty()) << dom.caption.toStdString();
     }
 }
 

@@ -11,7 +11,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     xvfb xauth x11-utils imagemagick xdotool
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    valgrind ccache
+    valgrind ccache doxygen
 )
 
 missing=()

@@ -1,21 +1,32 @@
-// A user's program built against the installed package alone: the headers in
-// both include forms, controls in a Qt layout, a form description read into a
+// A user's program built against the installed package alone: the headers as
+// <ZKVCtrl/name.h> with only <prefix>/include on the include path (the
+// program's own timer.h must not be shadowed by the pack's), the version
+// macros, controls in a Qt layout, a form description read into a
 // form class of its own (the pack's class registrations, the program's moc), a
 // Designer form compiled by uic, the pictures compiled into the library and,
 // when a path is given, the installed Designer plugin. Exits 0 when everything
 // holds.
+#include <ZKVCtrl/application.h>
+#include <ZKVCtrl/form.h>
+#include <ZKVCtrl/formreader.h>
+#include <ZKVCtrl/label.h>
+#include <ZKVCtrl/speedbutton.h>
+#include <ZKVCtrl/zkvcheckbox.h>
+#include <ZKVCtrl/zkvcombobox.h>
 #include <ZKVCtrl/zkvedit.h>
+#include <ZKVCtrl/zkvlistbox.h>
+#include <ZKVCtrl/zkvspinedit.h>
+#include <ZKVCtrl/zkvversion.h>
 
-#include "application.h"
-#include "form.h"
-#include "formreader.h"
-#include "label.h"
-#include "speedbutton.h"
 #include "ui_orderdialog.h"
-#include "zkvcheckbox.h"
-#include "zkvcombobox.h"
-#include "zkvlistbox.h"
-#include "zkvspinedit.h"
+
+// The program's own header of a name the pack also uses.
+#include <timer.h>
+#ifndef CONSUMER_OWN_TIMER_H
+#error "the pack's timer.h shadows the program's own"
+#endif
+
+static_assert(ZKVCTRL_VERSION_MAJOR == 3, "the installed version header");
 
 #include <QApplication>
 #include <QFile>
@@ -159,6 +170,11 @@ public slots:
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
+    Check(QStringLiteral(ZKVCTRL_VERSION_STRING) == QStringLiteral("%1.%2.%3")
+                                                        .arg(ZKVCTRL_VERSION_MAJOR)
+                                                        .arg(ZKVCTRL_VERSION_MINOR)
+                                                        .arg(ZKVCTRL_VERSION_PATCH),
+          "the version macros");
 
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
