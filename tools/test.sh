@@ -4,9 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
-# A compiler cache, where set up, makes a rebuild on the same machine cheap.
+# A compiler cache, where set up, makes a rebuild on the same machine cheap, from
+# any checkout: paths are taken relative to it.
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+fi
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZKV_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-tests -j2
 cd build-tests
