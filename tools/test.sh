@@ -14,4 +14,4 @@ fi
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZKV_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-tests -j2
 cd build-tests
-ctest --output-on-failure --timeout 600
+ctest -j2 --output-on-failure --timeout 600
