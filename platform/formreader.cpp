@@ -38,22 +38,6 @@ struct Position {
     throw EFormReadError(at.line, at.column, problem);
 }
 
-// Input text as a message quotes it: control characters, NUL among them, are
-// written as the description itself writes them (#0, #13), so that a message
-// never carries them raw into a terminal, a log or an error box.
-QString Quoted(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (!c.isPrint() && !c.isSurrogate()))
-            out += QStringLiteral("#%1").arg(c.unicode());
-        else
-            out += c;
-    }
-    return out;
-}
-
 struct Token {
     enum Kind { End, Ident, Integer, Float, String, Symbol, Binary };
     Kind kind = End;
@@ -267,7 +251,7 @@ private:
                 continue;
             if (!isxdigit(c.toLatin1()))
                 Fail(start, QStringLiteral("binary data holds '%1', not a hexadecimal digit")
-                                .arg(Quoted(c)));
+                                .arg(QuotedFormText(c)));
             hex += c.toLatin1();
         }
         if (hex.size() % 2)
@@ -356,7 +340,7 @@ private:
         case Token::Integer:
             return QStringLiteral("'%1'").arg(m_token.integer);
         default:
-            return QStringLiteral("'%1'").arg(Quoted(m_token.text));
+            return QStringLiteral("'%1'").arg(QuotedFormText(m_token.text));
         }
     }
     void Expect(char c)
@@ -408,7 +392,7 @@ private:
             if (m_token.kind == Token::End) {
                 const Unclosed& unclosed = m_lostEnd ? *m_lostEnd : Unclosed{node.name, node.at};
                 Fail(unclosed.at, QStringLiteral("object '%1' is not closed by 'end'")
-                                      .arg(Quoted(unclosed.name)));
+                                      .arg(QuotedFormText(unclosed.name)));
             }
             if (IsWord("end")) {
                 NoteEnd(node);
@@ -671,17 +655,17 @@ private:
     QObject* Create(QObject* container, const ObjectNode& node)
     {
         if (!ClassRegistry::Has(node.className))
-            Fail(node.at, QStringLiteral("unknown class '%1'").arg(Quoted(node.className)));
+            Fail(node.at, QStringLiteral("unknown class '%1'").arg(QuotedFormText(node.className)));
         if (Find(node.name))
             Fail(node.at,
-                 QStringLiteral("a component named '%1' already exists").arg(Quoted(node.name)));
+                 QStringLiteral("a component named '%1' already exists").arg(QuotedFormText(node.name)));
         auto* parent = qobject_cast<QWidget*>(container);
         QObject* object = ClassRegistry::Create(node.className, parent, m_form);
         m_created.push_back(object);
         m_loading.push_back(object);
         if (!parent && object->isWidgetType())
             Fail(node.at,
-                 QStringLiteral("control '%1' must be placed on a control").arg(Quoted(node.name)));
+                 QStringLiteral("control '%1' must be placed on a control").arg(QuotedFormText(node.name)));
         if (!object->isWidgetType() && !object->parent())
             object->setParent(m_form);
         object->setObjectName(node.name);
@@ -746,9 +730,9 @@ private:
             const int index = FindProperty(target->metaObject(), parts[i]);
             if (index < 0)
                 Fail(p.at, QStringLiteral("unknown property '%1' of %2 '%3'")
-                               .arg(Quoted(parts.mid(0, i + 1).join(QLatin1Char('.'))),
+                               .arg(QuotedFormText(parts.mid(0, i + 1).join(QLatin1Char('.'))),
                                     QLatin1String(object->metaObject()->className()),
-                                    Quoted(object->objectName())));
+                                    QuotedFormText(object->objectName())));
             const QMetaProperty property = target->metaObject()->property(index);
             if (i + 1 == parts.size())
                 return {target, property};
@@ -757,7 +741,7 @@ private:
                                  : nullptr;
             if (!inner)
                 Fail(p.at,
-                     QStringLiteral("property '%1' has no sub-properties").arg(Quoted(parts[i])));
+                     QStringLiteral("property '%1' has no sub-properties").arg(QuotedFormText(parts[i])));
             target = inner;
         }
         Q_UNREACHABLE();
@@ -774,7 +758,7 @@ private:
             throw;
         } catch (const std::exception& error) {
             Fail(p.at, QStringLiteral("property '%1': %2")
-                           .arg(Quoted(p.name), Quoted(QString::fromUtf8(error.what()))));
+                           .arg(QuotedFormText(p.name), QuotedFormText(QString::fromUtf8(error.what()))));
         }
     }
 
@@ -809,7 +793,7 @@ private:
         if (n < low || n > high)
             Fail(p.value.at, QStringLiteral("%1 is out of range for property '%2' (%3..%4)")
                                  .arg(n)
-                                 .arg(Quoted(p.name))
+                                 .arg(QuotedFormText(p.name))
                                  .arg(low)
                                  .arg(high));
         if (type.id() == QMetaType::Int)
@@ -820,14 +804,14 @@ private:
     [[noreturn]] static void WrongType(const Property& p, const QString& expected)
     {
         Fail(p.value.at, QStringLiteral("value of the wrong type for property '%1': %2 expected")
-                             .arg(Quoted(p.name), expected));
+                             .arg(QuotedFormText(p.name), expected));
     }
 
     void WriteChecked(QObject* target, const QMetaProperty& property, const Property& p,
                       const QVariant& value)
     {
         if (!property.isWritable() || !property.write(target, value))
-            Fail(p.at, QStringLiteral("property '%1' cannot be assigned").arg(Quoted(p.name)));
+            Fail(p.at, QStringLiteral("property '%1' cannot be assigned").arg(QuotedFormText(p.name)));
     }
 
     void Write(QObject* target, const QMetaProperty& property, const Property& p)
@@ -847,7 +831,7 @@ private:
                 const int bit = e.keyToValue(ident.toLatin1().constData(), &ok);
                 if (!ok)
                     Fail(v.identsAt[size_t(i)], QStringLiteral("'%1' is not an element of %2")
-                                                    .arg(Quoted(ident), QLatin1String(e.name())));
+                                                    .arg(QuotedFormText(ident), QLatin1String(e.name())));
                 bits |= bit;
             }
             return WriteChecked(target, property, p, bits);
@@ -860,7 +844,7 @@ private:
             const int value = property.enumerator().keyToValue(v.text.toLatin1().constData(), &ok);
             if (!ok)
                 Fail(v.at, QStringLiteral("'%1' is not a value of %2")
-                               .arg(Quoted(v.text), QLatin1String(property.enumerator().name())));
+                               .arg(QuotedFormText(v.text), QLatin1String(property.enumerator().name())));
             return WriteChecked(target, property, p, value);
         }
         if (type.flags() & QMetaType::PointerToQObject) {
@@ -900,7 +884,7 @@ private:
                 if (type.id() == QMetaType::Float && std::fabs(v.real) > double(FLT_MAX))
                     Fail(v.at, QStringLiteral("%1 is out of range for property '%2'")
                                    .arg(v.real)
-                                   .arg(Quoted(p.name)));
+                                   .arg(QuotedFormText(p.name)));
                 return WriteChecked(target, property, p, v.real);
             }
             WrongType(p, QStringLiteral("a number"));
@@ -916,7 +900,7 @@ private:
                 if (item.kind != Value::String)
                     Fail(item.at,
                          QStringLiteral("value of the wrong type in list '%1': a string expected")
-                             .arg(Quoted(p.name)));
+                             .arg(QuotedFormText(p.name)));
                 list << item.text;
             }
             return WriteChecked(target, property, p, list);
@@ -928,14 +912,14 @@ private:
         default:
             Fail(p.at,
                  QStringLiteral("property '%1' of type %2 cannot be read from a form description")
-                     .arg(Quoted(p.name), QLatin1String(type.name())));
+                     .arg(QuotedFormText(p.name), QLatin1String(type.name())));
         }
     }
 
     void FillCollection(QObject* collection, const Property& p)
     {
         if (!collection)
-            Fail(p.at, QStringLiteral("property '%1' holds no collection").arg(Quoted(p.name)));
+            Fail(p.at, QStringLiteral("property '%1' holds no collection").arg(QuotedFormText(p.name)));
         // The owner hears of the items once, when all of them are read. A
         // failed read still ends the batch, quietly: an error is on its way.
         struct Batch {
@@ -962,7 +946,7 @@ private:
             if (!QMetaObject::invokeMethod(collection, "Add", Qt::DirectConnection,
                                            Q_RETURN_ARG(QObject*, created)) ||
                 !created)
-                Fail(p.at, QStringLiteral("property '%1' is not a collection").arg(Quoted(p.name)));
+                Fail(p.at, QStringLiteral("property '%1' is not a collection").arg(QuotedFormText(p.name)));
             for (const Property& itemProperty : item)
                 Assign(created, itemProperty);
         }
@@ -1006,9 +990,9 @@ private:
         Fail(p.value.at,
              named
                  ? QStringLiteral("handler '%1' of %2 does not take the arguments of event '%3'")
-                       .arg(Quoted(p.value.text), QLatin1String(meta->className()), Quoted(p.name))
+                       .arg(QuotedFormText(p.value.text), QLatin1String(meta->className()), QuotedFormText(p.name))
                  : QStringLiteral("unknown handler '%1': %2 has no such slot or invokable method")
-                       .arg(Quoted(p.value.text), QLatin1String(meta->className())));
+                       .arg(QuotedFormText(p.value.text), QLatin1String(meta->className())));
     }
 
     void ResolveReferences()
@@ -1016,12 +1000,12 @@ private:
         for (const PendingReference& ref : m_references) {
             QObject* found = Find(ref.name);
             if (!found)
-                Fail(ref.at, QStringLiteral("unresolved reference to '%1'").arg(Quoted(ref.name)));
+                Fail(ref.at, QStringLiteral("unresolved reference to '%1'").arg(QuotedFormText(ref.name)));
             const QMetaObject* expected = ref.property.metaType().metaObject();
             if (expected && !found->metaObject()->inherits(expected))
                 Fail(ref.at,
                      QStringLiteral("'%1' is a %2, not a %3")
-                         .arg(Quoted(ref.name), QLatin1String(found->metaObject()->className()),
+                         .arg(QuotedFormText(ref.name), QLatin1String(found->metaObject()->className()),
                               QLatin1String(expected->className())));
             QVariant value(ref.property.metaType(), &found);
             if (!ref.target || !ref.property.write(ref.target.data(), value))
@@ -1040,6 +1024,19 @@ private:
 };
 
 } // namespace
+
+QString QuotedFormText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (!c.isPrint() && !c.isSurrogate()))
+            out += QStringLiteral("#%1").arg(c.unicode());
+        else
+            out += c;
+    }
+    return out;
+}
 
 void ReadForm(QObject* form, const QString& description, const FormReadOptions& options)
 {
@@ -1066,7 +1063,7 @@ QString KindOfFile(mode_t mode)
 [[noreturn]] void NotARegularFile(const QString& path, mode_t mode)
 {
     throw EFormReadError(QStringLiteral("cannot open form description %1: it is %2")
-                             .arg(Quoted(path), KindOfFile(mode)));
+                             .arg(QuotedFormText(path), KindOfFile(mode)));
 }
 
 // Only a regular file holds a description. Opening a named pipe for reading
@@ -1080,7 +1077,7 @@ void OpenDescription(QFile& file, const QString& path)
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
             throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
-                                     .arg(Quoted(path), file.errorString()));
+                                     .arg(QuotedFormText(path), file.errorString()));
         return;
     }
     const QByteArray name = QFile::encodeName(path);
@@ -1093,14 +1090,14 @@ void OpenDescription(QFile& file, const QString& path)
         if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             NotARegularFile(path, info.st_mode);
         throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
-                                 .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))));
+                                 .arg(QuotedFormText(path), QString::fromLocal8Bit(std::strerror(error))));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
         throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
-                                 .arg(Quoted(path), QString::fromLocal8Bit(std::strerror(error))));
+                                 .arg(QuotedFormText(path), QString::fromLocal8Bit(std::strerror(error))));
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -1110,7 +1107,7 @@ void OpenDescription(QFile& file, const QString& path)
     // The file owns the descriptor from here on, and closes it.
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
-                                 .arg(Quoted(path), file.errorString()));
+                                 .arg(QuotedFormText(path), file.errorString()));
 }
 
 } // namespace
@@ -1124,7 +1121,7 @@ void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& opt
     const QByteArray bytes = file.read(kMaxFormFileSize + 1);
     if (bytes.size() > kMaxFormFileSize)
         throw EFormReadError(QStringLiteral("form description %1 is larger than %2 bytes")
-                                 .arg(Quoted(path))
+                                 .arg(QuotedFormText(path))
                                  .arg(kMaxFormFileSize));
     ReadForm(form, QString::fromUtf8(bytes), options);
 }

@@ -61,3 +61,8 @@ void ReadForm(QObject* form, const QString& description, const FormReadOptions& 
 // cannot be opened, or is not a regular file (a named pipe, a folder, a device),
 // throws an EFormReadError without a position, at once.
 void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& options = {});
+
+// Text from a description as a message quotes it: control characters, NUL
+// among them, written as the description itself writes them (#0, #13), so that
+// a message never carries them raw into a terminal, a log or an error box.
+QString QuotedFormText(const QString& text);

@@ -83,20 +83,6 @@ QString Places(const QStringList& paths)
     return places.join(QStringLiteral(", "));
 }
 
-// Text from the description as the reader quotes it in its messages: control
-// characters written as #n, never raw into a terminal or a log.
-QString Printable(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (!c.isPrint() && !c.isSurrogate()))
-            out += QStringLiteral("#%1").arg(c.unicode());
-        else
-            out += c;
-    }
-    return out;
-}
-
 void Warn(const QString& message)
 {
     std::fprintf(stderr, "zkvview: warning: %s\n", qPrintable(message));
@@ -110,10 +96,10 @@ void ReportPicture(const QString& owner, const TPicture& picture)
     for (const QString& path : candidates) {
         if (QFileInfo::exists(path))
             return Warn(QStringLiteral("picture '%1' of %2: %3 is not a picture it can read")
-                            .arg(Printable(picture.Resource()), owner, Printable(path)));
+                            .arg(QuotedFormText(picture.Resource()), owner, QuotedFormText(path)));
     }
     Warn(QStringLiteral("picture '%1' of %2 not found; looked for %3")
-             .arg(Printable(picture.Resource()), owner, Printable(Places(candidates))));
+             .arg(QuotedFormText(picture.Resource()), owner, QuotedFormText(Places(candidates))));
 }
 
 void ReportImageList(const TCustomImageList& list)
@@ -121,8 +107,8 @@ void ReportImageList(const TCustomImageList& list)
     if (list.ResourceFolder().isEmpty() || list.Count() > 0)
         return;
     Warn(QStringLiteral("image list %1 has no pictures from '%2'; looked in %3")
-             .arg(list.objectName(), Printable(list.ResourceFolder()),
-                  Printable(
+             .arg(list.objectName(), QuotedFormText(list.ResourceFolder()),
+                  QuotedFormText(
                       ResourcePathCandidates(list.ResourceFolder()).join(QStringLiteral(", ")))));
 }
 
