@@ -109,9 +109,9 @@ inline long long CallgrindInstructions(const char* program, const char* mode)
     unlink(errPath);
     setenv("ZKV_PROBE_EXIT_AT_FRAME", "1", 1);
     int outFd = -1;
-    const pid_t pid = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                             program, mode},
-                            outFd, errFd);
+    const pid_t pid =
+        Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program, mode},
+              outFd, errFd);
     unsetenv("ZKV_PROBE_EXIT_AT_FRAME");
     long long collected = -1;
     if (pid >= 0) {
@@ -125,8 +125,8 @@ inline long long CallgrindInstructions(const char* program, const char* mode)
         for (ssize_t n; (n = read(errFd, buffer, sizeof buffer)) > 0;)
             log.append(buffer, size_t(n));
         const size_t at = log.find("Collected : ");
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && line.rfind("painted ", 0) == 0
-            && at != std::string::npos)
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && line.rfind("painted ", 0) == 0 &&
+            at != std::string::npos)
             collected = std::atoll(log.c_str() + at + std::strlen("Collected : "));
     }
     close(errFd);

@@ -54,8 +54,9 @@ int main()
     std::printf("instructions to first frame: demo %.1f M, 200 stock controls %.1f M, ratio %.3f "
                 "(limit %.3f)\n",
                 double(demo) / 1e6, double(stock) / 1e6, instructionRatio, kInstructionLimit);
-    std::printf("peak memory: demo %.1f MiB, 200 stock controls %.1f MiB, ratio %.3f (limit %.3f)\n",
-                demoPeak, stockPeak, peakRatio, kPeakMemoryLimit);
+    std::printf(
+        "peak memory: demo %.1f MiB, 200 stock controls %.1f MiB, ratio %.3f (limit %.3f)\n",
+        demoPeak, stockPeak, peakRatio, kPeakMemoryLimit);
     bool ok = true;
     if (instructionRatio > kInstructionLimit) {
         std::printf("startup guard: the demo needs more than %.0f%% more instructions to start "

@@ -455,7 +455,8 @@ void TCustomComboBox::changeEvent(QEvent* event)
     // as much as the rest of the box. A list made later takes both from the
     // box, and a box Qt has not measured has no size of its own to forget; the
     // edit field is placed anew as after a resize.
-    const bool handsOn = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
+    const bool handsOn =
+        event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
     if (handsOn && !HasListView() && !m_measuredByQt) {
         QWidget::changeEvent(event);
         if (lineEdit()) {

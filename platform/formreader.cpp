@@ -657,15 +657,15 @@ private:
         if (!ClassRegistry::Has(node.className))
             Fail(node.at, QStringLiteral("unknown class '%1'").arg(QuotedFormText(node.className)));
         if (Find(node.name))
-            Fail(node.at,
-                 QStringLiteral("a component named '%1' already exists").arg(QuotedFormText(node.name)));
+            Fail(node.at, QStringLiteral("a component named '%1' already exists")
+                              .arg(QuotedFormText(node.name)));
         auto* parent = qobject_cast<QWidget*>(container);
         QObject* object = ClassRegistry::Create(node.className, parent, m_form);
         m_created.push_back(object);
         m_loading.push_back(object);
         if (!parent && object->isWidgetType())
-            Fail(node.at,
-                 QStringLiteral("control '%1' must be placed on a control").arg(QuotedFormText(node.name)));
+            Fail(node.at, QStringLiteral("control '%1' must be placed on a control")
+                              .arg(QuotedFormText(node.name)));
         if (!object->isWidgetType() && !object->parent())
             object->setParent(m_form);
         object->setObjectName(node.name);
@@ -740,8 +740,8 @@ private:
                                  ? property.read(target).value<QObject*>()
                                  : nullptr;
             if (!inner)
-                Fail(p.at,
-                     QStringLiteral("property '%1' has no sub-properties").arg(QuotedFormText(parts[i])));
+                Fail(p.at, QStringLiteral("property '%1' has no sub-properties")
+                               .arg(QuotedFormText(parts[i])));
             target = inner;
         }
         Q_UNREACHABLE();
@@ -757,8 +757,9 @@ private:
         } catch (const EFormReadError&) {
             throw;
         } catch (const std::exception& error) {
-            Fail(p.at, QStringLiteral("property '%1': %2")
-                           .arg(QuotedFormText(p.name), QuotedFormText(QString::fromUtf8(error.what()))));
+            Fail(p.at,
+                 QStringLiteral("property '%1': %2")
+                     .arg(QuotedFormText(p.name), QuotedFormText(QString::fromUtf8(error.what()))));
         }
     }
 
@@ -811,7 +812,8 @@ private:
                       const QVariant& value)
     {
         if (!property.isWritable() || !property.write(target, value))
-            Fail(p.at, QStringLiteral("property '%1' cannot be assigned").arg(QuotedFormText(p.name)));
+            Fail(p.at,
+                 QStringLiteral("property '%1' cannot be assigned").arg(QuotedFormText(p.name)));
     }
 
     void Write(QObject* target, const QMetaProperty& property, const Property& p)
@@ -830,8 +832,9 @@ private:
                 bool ok = false;
                 const int bit = e.keyToValue(ident.toLatin1().constData(), &ok);
                 if (!ok)
-                    Fail(v.identsAt[size_t(i)], QStringLiteral("'%1' is not an element of %2")
-                                                    .arg(QuotedFormText(ident), QLatin1String(e.name())));
+                    Fail(v.identsAt[size_t(i)],
+                         QStringLiteral("'%1' is not an element of %2")
+                             .arg(QuotedFormText(ident), QLatin1String(e.name())));
                 bits |= bit;
             }
             return WriteChecked(target, property, p, bits);
@@ -843,8 +846,9 @@ private:
             bool ok = false;
             const int value = property.enumerator().keyToValue(v.text.toLatin1().constData(), &ok);
             if (!ok)
-                Fail(v.at, QStringLiteral("'%1' is not a value of %2")
-                               .arg(QuotedFormText(v.text), QLatin1String(property.enumerator().name())));
+                Fail(v.at,
+                     QStringLiteral("'%1' is not a value of %2")
+                         .arg(QuotedFormText(v.text), QLatin1String(property.enumerator().name())));
             return WriteChecked(target, property, p, value);
         }
         if (type.flags() & QMetaType::PointerToQObject) {
@@ -919,7 +923,8 @@ private:
     void FillCollection(QObject* collection, const Property& p)
     {
         if (!collection)
-            Fail(p.at, QStringLiteral("property '%1' holds no collection").arg(QuotedFormText(p.name)));
+            Fail(p.at,
+                 QStringLiteral("property '%1' holds no collection").arg(QuotedFormText(p.name)));
         // The owner hears of the items once, when all of them are read. A
         // failed read still ends the batch, quietly: an error is on its way.
         struct Batch {
@@ -946,7 +951,8 @@ private:
             if (!QMetaObject::invokeMethod(collection, "Add", Qt::DirectConnection,
                                            Q_RETURN_ARG(QObject*, created)) ||
                 !created)
-                Fail(p.at, QStringLiteral("property '%1' is not a collection").arg(QuotedFormText(p.name)));
+                Fail(p.at, QStringLiteral("property '%1' is not a collection")
+                               .arg(QuotedFormText(p.name)));
             for (const Property& itemProperty : item)
                 Assign(created, itemProperty);
         }
@@ -988,11 +994,11 @@ private:
             }
         }
         Fail(p.value.at,
-             named
-                 ? QStringLiteral("handler '%1' of %2 does not take the arguments of event '%3'")
-                       .arg(QuotedFormText(p.value.text), QLatin1String(meta->className()), QuotedFormText(p.name))
-                 : QStringLiteral("unknown handler '%1': %2 has no such slot or invokable method")
-                       .arg(QuotedFormText(p.value.text), QLatin1String(meta->className())));
+             named ? QStringLiteral("handler '%1' of %2 does not take the arguments of event '%3'")
+                         .arg(QuotedFormText(p.value.text), QLatin1String(meta->className()),
+                              QuotedFormText(p.name))
+                   : QStringLiteral("unknown handler '%1': %2 has no such slot or invokable method")
+                         .arg(QuotedFormText(p.value.text), QLatin1String(meta->className())));
     }
 
     void ResolveReferences()
@@ -1000,13 +1006,14 @@ private:
         for (const PendingReference& ref : m_references) {
             QObject* found = Find(ref.name);
             if (!found)
-                Fail(ref.at, QStringLiteral("unresolved reference to '%1'").arg(QuotedFormText(ref.name)));
+                Fail(ref.at,
+                     QStringLiteral("unresolved reference to '%1'").arg(QuotedFormText(ref.name)));
             const QMetaObject* expected = ref.property.metaType().metaObject();
             if (expected && !found->metaObject()->inherits(expected))
-                Fail(ref.at,
-                     QStringLiteral("'%1' is a %2, not a %3")
-                         .arg(QuotedFormText(ref.name), QLatin1String(found->metaObject()->className()),
-                              QLatin1String(expected->className())));
+                Fail(ref.at, QStringLiteral("'%1' is a %2, not a %3")
+                                 .arg(QuotedFormText(ref.name),
+                                      QLatin1String(found->metaObject()->className()),
+                                      QLatin1String(expected->className())));
             QVariant value(ref.property.metaType(), &found);
             if (!ref.target || !ref.property.write(ref.target.data(), value))
                 Fail(ref.at, QStringLiteral("property '%1' cannot be assigned")
@@ -1089,15 +1096,17 @@ void OpenDescription(QFile& file, const QString& path)
         struct stat info {};
         if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             NotARegularFile(path, info.st_mode);
-        throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
-                                 .arg(QuotedFormText(path), QString::fromLocal8Bit(std::strerror(error))));
+        throw EFormReadError(
+            QStringLiteral("cannot open form description %1: %2")
+                .arg(QuotedFormText(path), QString::fromLocal8Bit(std::strerror(error))));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        throw EFormReadError(QStringLiteral("cannot open form description %1: %2")
-                                 .arg(QuotedFormText(path), QString::fromLocal8Bit(std::strerror(error))));
+        throw EFormReadError(
+            QStringLiteral("cannot open form description %1: %2")
+                .arg(QuotedFormText(path), QString::fromLocal8Bit(std::strerror(error))));
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
