@@ -1,0 +1,17 @@
+#include "accessibleevents.h"
+
+#include <QAccessible>
+
+void NotifyNameChanged(QWidget* widget)
+{
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifySelectionChanged(QWidget* sheet)
+{
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(sheet, changed);
+    QAccessible::updateAccessibility(&event);
+}
