@@ -1,6 +1,7 @@
 #include "accessibleevents.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 void NotifyNameChanged(QWidget* widget)
 {
