@@ -337,8 +337,8 @@ void TCustomComboBox::AddEditField()
 {
     // What setEditable(true) does, less making Qt's list, which waits for its
     // first need like a list-only box's.
+    // The edit takes the box's palette as any child does, and so follows Color.
     auto* edit = new QLineEdit(this);
-    edit->setPalette(palette());
     // Qt gives an edit without a completer one of its own that completes from
     // the items; the native edit never completes. An edit that has one keeps
     // it, and a stand-in with no items costs far less than Qt's.
