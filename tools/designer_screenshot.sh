@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the pack in Qt Designer: the real Designer on a
 # private Xvfb display, with the built plugin, a form of every control made by
-# Designer's own form editor (tests/designer_form), the widget box filtered to
+# Designer's own form editor (tests/project/designer_form.cpp), the widget box filtered to
 # the pack, and a check box selected so that the property editor shows the
 # pack's properties.
 # Usage: tools/designer_screenshot.sh <build directory> <picture.png>

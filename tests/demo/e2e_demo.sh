@@ -20,7 +20,7 @@ trap cleanup EXIT
 
 fail() { echo "e2e: $*" >&2; exit 1; }
 
-source "$(dirname "$0")/../tools/xvfb.sh"
+source "$(dirname "$0")/../../tools/xvfb.sh"
 start_xvfb 91 140 1024x768 "$work/xvfb.log" || fail "Xvfb did not start"
 
 "$demo" >"$work/demo.log" 2>&1 &

@@ -58,9 +58,15 @@ bool HeaderInSourceTree(const QString& includeFile)
         return false;
     const QString name = includeFile.mid(prefix.size());
     const QDir source(QStringLiteral(ZKV_SOURCE_DIR));
-    for (const char* folder :
-         {"platform", "ZKVCtrl", "ZKVCtrlPlus", "ZKVBoxs", "ZKVLists", "ZKVICL"})
-        if (QFileInfo::exists(source.filePath(QLatin1String(folder) + QLatin1Char('/') + name)))
+    QStringList folders{QStringLiteral("ZKVCtrl"), QStringLiteral("ZKVCtrlPlus"),
+                        QStringLiteral("ZKVBoxs"), QStringLiteral("ZKVLists"),
+                        QStringLiteral("ZKVICL")};
+    // The platform's headers lie in the folders of its layers.
+    const QDir platform(source.filePath(QStringLiteral("platform")));
+    for (const QString& layer : platform.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << QStringLiteral("platform/") + layer;
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(source.filePath(folder + QLatin1Char('/') + name)))
             return true;
     return false;
 }

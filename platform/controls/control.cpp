@@ -1,6 +1,5 @@
 #include "control.h"
 
-#include "application.h"
 #include "dragging.h"
 #include "keys.h"
 #include "mousetracking.h"
@@ -515,18 +514,20 @@ void TControl::SetFocus()
     m_widget->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+TControl::EventErrorHandler g_eventErrorHandler = nullptr;
+} // namespace
+
+void TControl::SetEventErrorHandler(EventErrorHandler handler)
+{
+    g_eventErrorHandler = handler;
+}
+
 void TControl::HandleEventError(std::exception_ptr error)
 {
-    TApplication* application = TApplication::Instance();
-    if (!application)
+    if (!g_eventErrorHandler)
         std::rethrow_exception(error);
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        application->HandleException(e);
-    } catch (...) {
-        application->ShowException(QStringLiteral("Unknown error"));
-    }
+    g_eventErrorHandler(error);
 }
 
 void TControl::HandleNeeded()

@@ -1,6 +1,6 @@
 #include "panel.h"
 
-#include "accessiblecontainers.h"
+#include "accessibleevents.h"
 #include "canvas.h"
 #include "font.h"
 #include "registry.h"

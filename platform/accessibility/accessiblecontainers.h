@@ -6,6 +6,8 @@
 // boxes, tab widgets, status bars and windows.
 #pragma once
 
+#include "accessibleevents.h"
+
 #include <QAccessibleWidget>
 
 class TCustomLabel;
@@ -42,8 +44,3 @@ public:
 private:
     TTabSheet* Sheet() const;
 };
-
-// Tells a screen reader that the text a control shows changed.
-void NotifyNameChanged(QWidget* widget);
-// Tells a screen reader that a sheet became, or stopped being, the page shown.
-void NotifySelectionChanged(QWidget* sheet);

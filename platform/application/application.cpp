@@ -6,10 +6,22 @@
 
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <atomic>
 
 namespace {
-std::atomic<int> g_beeps{0};
+// What escapes a control's event handler is shown like what reaches notify.
+void ShowEventError(std::exception_ptr error)
+{
+    TApplication* application = TApplication::Instance();
+    if (!application)
+        std::rethrow_exception(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        application->HandleException(e);
+    } catch (...) {
+        application->ShowException(QStringLiteral("Unknown error"));
+    }
+}
 
 // Qt hands the focus of a click on a widget that takes none to the nearest
 // ancestor that does, before anything sees the click. A class library control
@@ -32,9 +44,13 @@ TApplication::TApplication(int& argc, char** argv)
 {
     setStyle(QStringLiteral("Fusion"));
     setPalette(SystemPalette());
+    TControl::SetEventErrorHandler(ShowEventError);
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    TControl::SetEventErrorHandler(nullptr);
+}
 
 TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(qApp); }
 
@@ -102,11 +118,3 @@ void TApplication::ShowException(const QString& message)
                     activeWindow());
     box.exec();
 }
-
-void MessageBeep()
-{
-    ++g_beeps;
-    QApplication::beep();
-}
-
-int BeepCount() { return g_beeps; }

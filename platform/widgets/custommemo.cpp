@@ -1,6 +1,6 @@
 #include "custommemo.h"
 
-#include "application.h"
+#include "beep.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

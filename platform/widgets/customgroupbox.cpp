@@ -1,6 +1,6 @@
 #include "customgroupbox.h"
 
-#include "accessiblecontainers.h"
+#include "accessibleevents.h"
 #include "canvas.h"
 
 #include <QKeySequence>

@@ -3,6 +3,8 @@
 // program go on.
 #pragma once
 
+#include "beep.h"
+
 #include <QApplication>
 #include <QString>
 #include <exception>
@@ -56,7 +58,3 @@ bool HasDisplay();
 
 // The global application object, as class library programs know it.
 TApplication* Application();
-
-// The system beep, counted so that tests can see a refused key.
-void MessageBeep();
-int BeepCount();

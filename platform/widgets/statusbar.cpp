@@ -1,6 +1,6 @@
 #include "statusbar.h"
 
-#include "accessiblecontainers.h"
+#include "accessibleevents.h"
 #include "canvas.h"
 #include "registry.h"
 

@@ -50,7 +50,7 @@ public:
     virtual bool CMDialogChar(QChar c);
 
     // What the native look shows now; a new window shows lsUnchecked. Screen
-    // readers hear of every change (see platform/accessibility.h).
+    // readers hear of every change (see platform/accessibility/accessibility.h).
     TLookState CheckLook() const { return m_look; }
     void SetCheckLook(TLookState value);
     // Where the look puts the 13 x 13 box cell and the caption's text.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The pack as its users get it: installs the built library into a fresh prefix,
-# builds the program in tests/package against the installed CMake package alone
+# builds the program in tests/project/package against the installed CMake package alone
 # and runs it offscreen; checks that only <prefix>/include is on a user's include
 # path and every installed header compiles so, that the installed programs start,
 # that pkg-config answers and its flags build a program, that the README's code
@@ -12,7 +12,7 @@
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(dirname "$here")
+source_dir=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

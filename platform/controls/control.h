@@ -193,6 +193,10 @@ public:
     // between here and the application's notify have no cleanups to run on
     // the way out. Without the pack's application object it goes on up.
     static void HandleEventError(std::exception_ptr error);
+    // Who shows such an error: the application object sets itself here while
+    // it lives, so that controls need not know the application.
+    using EventErrorHandler = void (*)(std::exception_ptr error);
+    static void SetEventErrorHandler(EventErrorHandler handler);
     // Whether the control takes Tab itself (a memo with WantTabs, the page
     // control its Ctrl+Tab); others leave Ctrl+Tab to the page control around them.
     virtual bool WantsTab() const { return false; }

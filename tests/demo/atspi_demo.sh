@@ -51,7 +51,7 @@ trap cleanup EXIT
 fail() { echo "demo_atspi: $*" >&2; exit 1; }
 
 # Displays of its own range, so that the end-to-end test can run alongside.
-source "$(dirname "$0")/../tools/xvfb.sh"
+source "$(dirname "$0")/../../tools/xvfb.sh"
 xvfb_pid=
 start_xvfb 141 190 1024x768 "$work/xvfb.log" || { pids+=("$xvfb_pid"); fail "Xvfb did not start"; }
 pids+=("$xvfb_pid")

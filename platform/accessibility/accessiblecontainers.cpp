@@ -79,20 +79,6 @@ const bool g_registered = [] {
 
 } // namespace
 
-void NotifyNameChanged(QWidget* widget)
-{
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-void NotifySelectionChanged(QWidget* sheet)
-{
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(sheet, changed);
-    QAccessible::updateAccessibility(&event);
-}
-
 // --- Labels, panels, group boxes, page controls, status bars, forms -----------
 
 TCaptionAccessible::TCaptionAccessible(QWidget* widget, QAccessible::Role role,

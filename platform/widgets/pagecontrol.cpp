@@ -1,6 +1,6 @@
 #include "pagecontrol.h"
 
-#include "accessiblecontainers.h"
+#include "accessibleevents.h"
 #include "canvas.h"
 #include "exceptions.h"
 #include "registry.h"
