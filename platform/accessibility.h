@@ -22,6 +22,16 @@ class TSpeedButton;
 using TAccessibleConstructor = QAccessibleInterface* (*)(QObject* object);
 void RegisterAccessible(const char* className, TAccessibleConstructor construct);
 
+// Tells assistive technology that a button's look changed its checked or
+// mixed (grayed) state.
+void NotifyCheckLookChange(QObject* button, QAccessible::State changed);
+// Qt's QAbstractButton::setChecked() tells that `checked` changed on its own,
+// once the button's look has told it with the grayed state as well: Qt's next
+// word of that change about `button` is dropped. A button freed before Qt
+// spoke is forgotten.
+void DropQtCheckedChange(QObject* button);
+void ForgetQtCheckedChange(QObject* button);
+
 class TButtonControlAccessible : public QAccessibleWidget {
 public:
     explicit TButtonControlAccessible(TButtonControl* button);
