@@ -56,7 +56,7 @@ public:
         return control;
     }
 
-    // The Part's OnClick and Qt's toggled and clicked of a button, in one
+    // The control's OnClick and Qt's toggled and clicked of a button, in one
     // sequence as they happen.
     void Record(TButtonControl* button)
     {
@@ -98,22 +98,22 @@ TEST_F(QtApi, ButtonTextIsTheCaption)
     for (const ButtonKind& kind : kButtons) {
         SCOPED_TRACE(kind.name);
         TButtonControl* viaQt = kind.make(window.get());
-        TButtonControl* viaPart = kind.make(window.get());
-        for (TButtonControl* b : {viaQt, viaPart}) {
+        TButtonControl* viaProperty = kind.make(window.get());
+        for (TButtonControl* b : {viaQt, viaProperty}) {
             b->setGeometry(10, b == viaQt ? 10 : 40, 97, 17);
             b->show();
         }
         viaQt->setText(QStringLiteral("&Yes"));
         EXPECT_EQ(viaQt->Caption(), QStringLiteral("&Yes"));
-        viaPart->SetCaption(QStringLiteral("&Yes"));
-        EXPECT_EQ(viaPart->text(), QStringLiteral("&Yes"));
+        viaProperty->SetCaption(QStringLiteral("&Yes"));
+        EXPECT_EQ(viaProperty->text(), QStringLiteral("&Yes"));
         // Both draw the caption the same way.
-        EXPECT_EQ(zkvtest::Grab(viaQt), zkvtest::Grab(viaPart));
-        EXPECT_EQ(viaQt->sizeHint(), viaPart->sizeHint());
-        viaPart->setText(QString());
-        EXPECT_EQ(viaPart->Caption(), QString());
+        EXPECT_EQ(zkvtest::Grab(viaQt), zkvtest::Grab(viaProperty));
+        EXPECT_EQ(viaQt->sizeHint(), viaProperty->sizeHint());
+        viaProperty->setText(QString());
+        EXPECT_EQ(viaProperty->Caption(), QString());
         delete viaQt;
-        delete viaPart;
+        delete viaProperty;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(QtApi, ButtonCheckedIsIsChecked)
         EXPECT_TRUE(b->isCheckable());
         EXPECT_FALSE(b->isChecked());
 
-        // The Part's setter: Qt reads the new state before OnClick runs.
+        // The control's setter: Qt reads the new state before OnClick runs.
         b->SetOnClick(
             [&](QObject*) { log << QStringLiteral("OnClick sees %1").arg(b->isChecked()); });
         b->setProperty("Checked", true);
@@ -136,13 +136,13 @@ TEST_F(QtApi, ButtonCheckedIsIsChecked)
         EXPECT_EQ(TakeLog(), QStringList({"toggled(true) b", "OnClick sees 1"}));
         b->SetOnClick([this](QObject* sender) { log << "OnClick " + sender->objectName(); });
 
-        // Qt's setter goes through the Part's: OnClick, as any change of Checked.
+        // Qt's setter goes through the control's: OnClick, as any change of Checked.
         b->setChecked(false);
         EXPECT_FALSE(b->property("Checked").toBool());
         b->setChecked(true);
         EXPECT_TRUE(b->property("Checked").toBool());
         const bool isCheckBox = qobject_cast<TZKVCheckBox*>(b) != nullptr;
-        // Only the check box clicks when it is unchecked.
+        // Unchecking clicks only the check box.
         EXPECT_EQ(TakeLog(),
                   isCheckBox ? QStringList({"OnClick b", "toggled(false) b", "OnClick b",
                                             "toggled(true) b"})
@@ -151,7 +151,7 @@ TEST_F(QtApi, ButtonCheckedIsIsChecked)
     }
 }
 
-TEST_F(QtApi, UserClickEmitsClickedAfterThePartsEvents)
+TEST_F(QtApi, UserClickEmitsClickedAfterTheControlsEvents)
 {
     struct Case {
         const char* name;
@@ -165,6 +165,11 @@ TEST_F(QtApi, UserClickEmitsClickedAfterThePartsEvents)
         // A click only checks a radio button; Qt's clicked still reports it.
         {"radio button",
          MakeButton<TZKVRadioButton>(),
+         {"toggled(true) b", "OnClick b", "clicked(true) b"},
+         {"clicked(true) b"}},
+        // The focus that the press gives checks the check button first.
+        {"check button",
+         MakeButton<TZKVCheckButton>(),
          {"toggled(true) b", "OnClick b", "clicked(true) b"},
          {"clicked(true) b"}},
     };
@@ -251,7 +256,7 @@ TEST_F(QtApi, RadioSiblingsUncheckOnBothSides)
     EXPECT_FALSE(a->isChecked());
     EXPECT_FALSE(a->GetChecked());
     EXPECT_TRUE(b->GetChecked());
-    // Qt tells of its own change once the Part's setter has run.
+    // Qt tells of its own change once the control's setter has run.
     EXPECT_EQ(TakeLog(), QStringList({"OnClick a", "toggled(true) a", "toggled(false) a",
                                       "OnClick b", "toggled(true) b"}));
 }
@@ -444,18 +449,18 @@ TEST_F(QtApi, PropertiesAgreeWithTheQtBase)
     for (const Pair& pair : kPairs) {
         SCOPED_TRACE(pair.name);
         QWidget* viaQt = pair.make(window.get());
-        QWidget* viaPart = pair.make(window.get());
+        QWidget* viaProperty = pair.make(window.get());
         viaQt->show();
-        viaPart->show();
+        viaProperty->show();
         for (const QVariant& value : {pair.first, pair.second}) {
             SCOPED_TRACE(value.toString().toStdString());
             pair.qtWrite(viaQt, value);
             EXPECT_EQ(viaQt->property(pair.property), value);
-            ASSERT_TRUE(viaPart->setProperty(pair.property, value));
-            EXPECT_EQ(pair.qtRead(viaPart), value);
+            ASSERT_TRUE(viaProperty->setProperty(pair.property, value));
+            EXPECT_EQ(pair.qtRead(viaProperty), value);
         }
         delete viaQt;
-        delete viaPart;
+        delete viaProperty;
     }
 }
 
