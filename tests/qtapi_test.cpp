@@ -311,6 +311,34 @@ TEST_F(QtApi, QtUncheckClearsGrayed)
     EXPECT_EQ(TakeLog(), QStringList({"OnClick b", "clicked(false) b"}));
 }
 
+// Hiding an aligned control through Qt lays its siblings out as Visible does.
+TEST_F(QtApi, QtHidingAnAlignedControlRealigns)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*, bool)> show;
+    } const cases[] = {
+        {"Visible", [](QWidget* w, bool on) { w->setProperty("Visible", on); }},
+        {"setVisible", [](QWidget* w, bool on) { w->setVisible(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* first = Add<TZKVEdit>(QStringLiteral("first"));
+        auto* second = Add<TZKVEdit>(QStringLiteral("second"), 40);
+        first->SetAlign(Vcl::alTop);
+        second->SetAlign(Vcl::alTop);
+        ASSERT_EQ(second->Top(), first->Height());
+        c.show(first, false);
+        EXPECT_FALSE(first->Visible());
+        EXPECT_EQ(second->Top(), 0);
+        c.show(first, true);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(second->Top(), first->Height());
+        delete first;
+        delete second;
+    }
+}
+
 // One pair of a control's published property and its Qt base's API.
 struct Pair {
     const char* name;
