@@ -35,6 +35,14 @@ void TCustomEdit::SetCharCase(TEditCharCase value)
         setText(text().toLower());
 }
 
+int TCustomEdit::MaxLength() const
+{
+    const int applied = m_maxLength == 0 ? 32767 : m_maxLength;
+    if (maxLength() == applied)
+        return m_maxLength;
+    return maxLength() == 32767 ? 0 : maxLength();
+}
+
 void TCustomEdit::SetMaxLength(int value)
 {
     m_maxLength = qMax(0, value);

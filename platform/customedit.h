@@ -39,7 +39,8 @@ public:
     void SetCharCase(TEditCharCase value);
     bool HideSelection() const { return m_hideSelection; }
     void SetHideSelection(bool value) { m_hideSelection = value; }
-    int MaxLength() const { return m_maxLength; }
+    // Qt's setMaxLength() sets it too; Qt's 32767 reads as 0, no limit.
+    int MaxLength() const;
     void SetMaxLength(int value);
     QString PasswordChar() const { return m_passwordChar; }
     void SetPasswordChar(const QString& value);

@@ -448,6 +448,18 @@ const Pair kPairs[] = {
     {"edit with button text", MakeWith<TZKVEditB>(), "Text",
      [](QWidget* w, const QVariant& v) { static_cast<QLineEdit*>(w)->setText(v.toString()); },
      [](QWidget* w) { return QVariant(static_cast<QLineEdit*>(w)->text()); }, "one", "two"},
+    {"edit max length", MakeWith<TZKVEdit>(), "MaxLength",
+     [](QWidget* w, const QVariant& v) {
+         static_cast<QLineEdit*>(w)->setMaxLength(v.toInt() == 0 ? 32767 : v.toInt());
+     },
+     [](QWidget* w) {
+         const int limit = static_cast<QLineEdit*>(w)->maxLength();
+         return QVariant(limit == 32767 ? 0 : limit);
+     },
+     8, 0},
+    {"edit read-only", MakeWith<TZKVEdit>(), "ReadOnly",
+     [](QWidget* w, const QVariant& v) { static_cast<QLineEdit*>(w)->setReadOnly(v.toBool()); },
+     [](QWidget* w) { return QVariant(static_cast<QLineEdit*>(w)->isReadOnly()); }, true, false},
     {"spin float edit value", MakeWith<TZKVSpinFloatEdit>(), "Value",
      [](QWidget* w, const QVariant& v) { static_cast<QLineEdit*>(w)->setText(v.toString()); },
      [](QWidget* w) { return QVariant(static_cast<QLineEdit*>(w)->text().toDouble()); }, 2.5,
