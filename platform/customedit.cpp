@@ -3,6 +3,7 @@
 #include "registry.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 TCustomEdit::TCustomEdit(QWidget* parent)
     : TWidgetControl<QLineEdit>(parent)
@@ -47,6 +48,16 @@ void TCustomEdit::SetMaxLength(int value)
 {
     m_maxLength = qMax(0, value);
     setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
+}
+
+QString TCustomEdit::PasswordChar() const
+{
+    const bool hidden = echoMode() != QLineEdit::Normal;
+    if (hidden == !m_passwordChar.isEmpty())
+        return m_passwordChar;
+    if (!hidden)
+        return QString();
+    return QString(QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, this)));
 }
 
 void TCustomEdit::SetPasswordChar(const QString& value)

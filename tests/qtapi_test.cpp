@@ -24,6 +24,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -339,6 +340,24 @@ TEST_F(QtApi, QtHidingAnAlignedControlRealigns)
     }
 }
 
+TEST_F(QtApi, PasswordCharIsTheEchoMode)
+{
+    auto* edit = Add<TZKVEdit>(QStringLiteral("edit"));
+    // Qt's password mode shows Qt's own character, which PasswordChar names.
+    edit->setEchoMode(QLineEdit::Password);
+    const QChar shown(
+        edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit));
+    EXPECT_EQ(edit->PasswordChar(), QString(shown));
+    edit->setEchoMode(QLineEdit::Normal);
+    EXPECT_EQ(edit->PasswordChar(), QString());
+    edit->SetPasswordChar(QStringLiteral("*"));
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    edit->setEchoMode(QLineEdit::Normal);
+    EXPECT_EQ(edit->PasswordChar(), QString());
+    edit->SetPasswordChar(QString());
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+}
+
 // One pair of a control's published property and its Qt base's API.
 struct Pair {
     const char* name;
@@ -460,6 +479,30 @@ const Pair kPairs[] = {
     {"edit read-only", MakeWith<TZKVEdit>(), "ReadOnly",
      [](QWidget* w, const QVariant& v) { static_cast<QLineEdit*>(w)->setReadOnly(v.toBool()); },
      [](QWidget* w) { return QVariant(static_cast<QLineEdit*>(w)->isReadOnly()); }, true, false},
+    {"memo read-only", MakeWith<TZKVMemo>(), "ReadOnly",
+     [](QWidget* w, const QVariant& v) {
+         static_cast<QPlainTextEdit*>(w)->setReadOnly(v.toBool());
+     },
+     [](QWidget* w) { return QVariant(static_cast<QPlainTextEdit*>(w)->isReadOnly()); }, true,
+     false},
+    {"combo box dropped down", MakeWith<TZKVComboBox>([](TZKVComboBox* c) { AddItems(c); }),
+     "DroppedDown",
+     [](QWidget* w, const QVariant& v) {
+         v.toBool() ? static_cast<QComboBox*>(w)->showPopup()
+                    : static_cast<QComboBox*>(w)->hidePopup();
+     },
+     [](QWidget* w) { return QVariant(static_cast<QComboBox*>(w)->view()->isVisible()); }, true,
+     false},
+    {"list box multi-select", MakeWith<TZKVCustomListBox>(), "MultiSelect",
+     [](QWidget* w, const QVariant& v) {
+         static_cast<QListWidget*>(w)->setSelectionMode(
+             v.toBool() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+     },
+     [](QWidget* w) {
+         return QVariant(static_cast<QListWidget*>(w)->selectionMode() !=
+                         QAbstractItemView::SingleSelection);
+     },
+     true, false},
     {"spin float edit value", MakeWith<TZKVSpinFloatEdit>(), "Value",
      [](QWidget* w, const QVariant& v) { static_cast<QLineEdit*>(w)->setText(v.toString()); },
      [](QWidget* w) { return QVariant(static_cast<QLineEdit*>(w)->text().toDouble()); }, 2.5,
