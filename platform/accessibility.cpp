@@ -95,6 +95,9 @@ void NotifyCheckLookChange(QObject* button, QAccessible::State changed)
 
 void DropQtCheckedChange(QObject* button)
 {
+    // Qt says nothing while no assistive technology listens.
+    if (!QAccessible::isActive())
+        return;
     QtCheckedChanges& awaited = Awaited();
     if (awaited.pending.isEmpty())
         awaited.previous = QAccessible::installUpdateHandler(DropAwaitedQtWord);
