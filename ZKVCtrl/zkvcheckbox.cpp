@@ -4,6 +4,7 @@
 #include "shapes.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 ZKV_REGISTER_CLASS(TZKVCheckBox)
 
@@ -79,6 +80,11 @@ void TZKVCustomCheckBox::SetState(Vcl::TCheckBoxState value)
     if (m_state != value) {
         m_state = value;
         SetCheckLook(TLookState(value));
+        // OnClick reads the new state through Qt as well.
+        QPointer<QObject> alive(this);
+        ShowChecked(value == Vcl::cbChecked);
+        if (!alive)
+            return;
         if (!ClicksDisabled())
             Click();
     }
@@ -118,8 +124,13 @@ bool TZKVCustomCheckBox::CMDialogChar(QChar c)
     if (!IsAccel(c) || !CanFocus())
         return TButtonControl::CMDialogChar(c);
     SetFocus();
-    if (Focused())
+    if (Focused()) {
+        QPointer<QObject> alive(this);
         CycleState();
+        if (!alive)
+            return true;
+        emit clicked(isChecked());
+    }
     Repaint();
     return true;
 }
@@ -183,8 +194,12 @@ void TZKVCustomCheckBox::FrameShapeMouseDown(Qt::MouseButton button, QPoint pos)
 {
     if (button != Qt::LeftButton || !QRect(0, 0, kFrameSize, kFrameSize).contains(pos))
         return;
+    QPointer<QObject> alive(this);
     CycleState();
+    if (!alive)
+        return;
     Repaint();
+    emit clicked(isChecked());
 }
 
 bool TZKVCustomCheckBox::eventFilter(QObject* watched, QEvent* event)

@@ -44,7 +44,9 @@ void TZKVToggleButton::SetChecked(bool value)
     m_checked = value;
     SetTabStop(value);
     SetCheckLook(value ? lsChecked : lsUnchecked);
-    if (!value)
+    QPointer<QObject> alive(this);
+    ShowChecked(value);
+    if (!alive || !value)
         return;
     if (QWidget* parent = parentWidget()) {
         // A handler may free a sibling while we go through them.

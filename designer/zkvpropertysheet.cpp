@@ -18,6 +18,9 @@ TZKVPropertySheet::TZKVPropertySheet(QObject* widget, QDesignerPropertySheetExte
     const QMetaObject* meta = widget->metaObject();
     if (meta->indexOfProperty("Text") >= 0 || meta->indexOfProperty("Caption") >= 0)
         m_hidden << QStringLiteral("text") << QStringLiteral("plainText");
+    // Qt's "checked" is the control's Checked, which needs "checkable" left on.
+    if (meta->indexOfProperty("Checked") >= 0)
+        m_hidden << QStringLiteral("checked") << QStringLiteral("checkable");
 }
 
 bool TZKVPropertySheet::IsColorProperty(const QObject* widget, const QString& name)

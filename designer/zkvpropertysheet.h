@@ -3,7 +3,8 @@
 // them as colours, and the form stores them as colours, which the library
 // converts back when uic's code sets them. Qt's own "text" ("plainText" of a
 // memo) is hidden where the control publishes its text under its own name
-// ("Text", "Caption"), so that the editor lists one text per control. Properties that hold an
+// ("Text", "Caption"), so that the editor lists one text per control; Qt's "checked" and
+// "checkable" are hidden where the control has its own Checked. Properties that hold an
 // object (Font, Items, Images) have no editor in Designer and are not listed; 16-bit numbers are
 // edited as numbers.
 //

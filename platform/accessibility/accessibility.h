@@ -11,6 +11,8 @@
 // consults that list before its own classes.
 #pragma once
 
+#include "accessibleevents.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -21,6 +23,7 @@ class TSpeedButton;
 // registered under `className`; nullptr to leave it to the next class up.
 using TAccessibleConstructor = QAccessibleInterface* (*)(QObject* object);
 void RegisterAccessible(const char* className, TAccessibleConstructor construct);
+
 
 class TButtonControlAccessible : public QAccessibleWidget {
 public:

@@ -304,9 +304,6 @@ void TControl::SetVisible(bool value)
     if (Visible() == value)
         return;
     m_widget->setVisible(value);
-    if (m_align != Vcl::alNone)
-        if (TControl* parent = Parent())
-            parent->AlignControls();
 }
 
 void TControl::SetHint(const QString& value)
@@ -914,6 +911,14 @@ void TControl::AfterEvent(QEvent* event)
         break;
     case QEvent::Show:
         HandleNeeded();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // Whether Visible or Qt's setVisible() changed: the parent lays out
+        // its aligned controls again.
+        if (m_align != Vcl::alNone)
+            if (TControl* parent = Parent())
+                parent->AlignControls();
         break;
     case QEvent::Resize:
         AlignControls();

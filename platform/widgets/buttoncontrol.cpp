@@ -1,5 +1,6 @@
 #include "buttoncontrol.h"
 
+#include "accessibleevents.h"
 #include "canvas.h"
 
 #include <QAccessible>
@@ -7,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 
 namespace {
@@ -63,26 +66,20 @@ TButtonControl::TButtonControl(QWidget* parent)
     : TWidgetControl<QAbstractButton>(parent)
 {
     SetTabStop(false);
+    setCheckable(true);
+}
+
+TButtonControl::~TButtonControl()
+{
+    ForgetQtCheckedChange(this);
 }
 
 void TButtonControl::SetCaption(const QString& value)
 {
-    if (m_caption == value)
+    if (text() == value)
         return;
-    m_caption = value;
-    UpdateShortcut();
+    setText(value);
     CMTextChanged();
-}
-
-void TButtonControl::UpdateShortcut()
-{
-    if (m_shortcutId) {
-        releaseShortcut(m_shortcutId);
-        m_shortcutId = 0;
-    }
-    const QKeySequence key = QKeySequence::mnemonic(m_caption);
-    if (!key.isEmpty())
-        m_shortcutId = grabShortcut(key);
 }
 
 bool TButtonControl::CanFocus() const
@@ -92,11 +89,48 @@ bool TButtonControl::CanFocus() const
 
 bool TButtonControl::IsAccel(QChar c) const
 {
-    const QChar accel = AcceleratorOf(m_caption);
+    const QChar accel = AcceleratorOf(text());
     return !accel.isNull() && accel.toUpper() == c.toUpper();
 }
 
 void TButtonControl::CNCommand(int) {}
+
+void TButtonControl::UserClick()
+{
+    QPointer<QObject> alive(this);
+    CNCommand(BN_CLICKED);
+    if (alive)
+        emit clicked(isChecked());
+}
+
+void TButtonControl::ShowChecked(bool value)
+{
+    if (!isCheckable() || isChecked() == value)
+        return;
+    const QScopedValueRollback<bool> showing(m_showingChecked, true);
+    DropQtCheckedChange(this);
+    setChecked(value);
+    // Qt may refuse (the checked button of an exclusive group) and then says nothing.
+    ForgetQtCheckedChange(this);
+}
+
+void TButtonControl::checkStateSet()
+{
+    if (m_showingChecked || !isCheckable())
+        return;
+    // Qt has changed its state when it differs from ours, and tells of it
+    // once we are done.
+    const bool qtChanged = isChecked() != GetChecked();
+    QPointer<QObject> alive(this);
+    SetChecked(isChecked());
+    if (alive && qtChanged)
+        DropQtCheckedChange(this);
+}
+
+void TButtonControl::nextCheckState()
+{
+    CNCommand(BN_CLICKED);
+}
 
 bool TButtonControl::CMDialogChar(QChar)
 {
@@ -113,8 +147,7 @@ void TButtonControl::SetCheckLook(TLookState value)
     QAccessible::State changed;
     changed.checked = (before == lsChecked) != (value == lsChecked);
     changed.checkStateMixed = (before == lsGrayed) != (value == lsGrayed);
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    NotifyCheckLookChange(this, changed);
 }
 
 QRect TButtonControl::BoxRect() const
@@ -128,11 +161,13 @@ QRect TButtonControl::BoxRect() const
 QSize TButtonControl::sizeHint() const
 {
     const QSize given = TWidgetControl<QAbstractButton>::sizeHint();
-    if (m_caption.isEmpty())
+    const QString caption = text();
+    if (caption.isEmpty())
         return given;
     // One more pixel for the focus rectangle drawn round the caption.
-    const QRect text = CalcTextRect(font(), m_caption, QRect(), DT_SINGLELINE);
-    return given.expandedTo(QSize(kBoxSize + kCaptionGap + text.width() + 1, text.height() + 2));
+    const QRect extent = CalcTextRect(font(), caption, QRect(), DT_SINGLELINE);
+    return given.expandedTo(
+        QSize(kBoxSize + kCaptionGap + extent.width() + 1, extent.height() + 2));
 }
 
 QRect TButtonControl::TextRect() const
@@ -202,38 +237,42 @@ void TButtonControl::DrawRadio(QPainter& painter, const QRect& box)
 
 void TButtonControl::PaintCaption(QPainter& painter)
 {
-    if (m_caption.isEmpty())
+    const QString caption = text();
+    if (caption.isEmpty())
         return;
     painter.setFont(font());
     const unsigned format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
     const QRect r = TextRect();
     if (Enabled()) {
         painter.setPen(ToQColor(Font()->Color()));
-        DrawText(painter, m_caption, r, format);
+        DrawText(painter, caption, r, format);
         return;
     }
     painter.setPen(ToQColor(clBtnHighlight));
-    DrawText(painter, m_caption, r.translated(1, 1), format);
+    DrawText(painter, caption, r.translated(1, 1), format);
     painter.setPen(ToQColor(clBtnShadow));
-    DrawText(painter, m_caption, r, format);
+    DrawText(painter, caption, r, format);
 }
 
 void TButtonControl::PaintFocusRect(QPainter& painter)
 {
-    if (m_caption.isEmpty())
+    const QString caption = text();
+    if (caption.isEmpty())
         return;
     const QRect area = TextRect();
-    const QRect text = CalcTextRect(font(), m_caption, area, DT_SINGLELINE);
-    const QRect around(area.left() - 1, area.top() + (area.height() - text.height()) / 2 - 1,
-                       text.width() + 2, text.height() + 2);
+    const QRect extent = CalcTextRect(font(), caption, area, DT_SINGLELINE);
+    const QRect around(area.left() - 1, area.top() + (area.height() - extent.height()) / 2 - 1,
+                       extent.width() + 2, extent.height() + 2);
     DottedRect(painter, around & rect(), clWindowText);
 }
 
 bool TButtonControl::event(QEvent* e)
 {
     if (e->type() == QEvent::Shortcut) {
+        // The caption's accelerator, which Qt's setText() grabbed; any other
+        // shortcut set through Qt clicks the button as Qt does.
         const auto* shortcut = static_cast<QShortcutEvent*>(e);
-        if (m_shortcutId && shortcut->shortcutId() == m_shortcutId) {
+        if (!shortcut->key().isEmpty() && shortcut->key() == QKeySequence::mnemonic(text())) {
             const int key = shortcut->key()[0].key();
             if (key > 0 && key <= 0xFFFF)
                 CMDialogChar(QChar(char16_t(key)));
@@ -278,7 +317,7 @@ void TButtonControl::mouseReleaseEvent(QMouseEvent* event)
         const bool click = m_leftPressed && rect().contains(pos);
         m_leftPressed = false;
         if (click)
-            CNCommand(BN_CLICKED);
+            UserClick();
     }
 }
 
@@ -313,7 +352,7 @@ void TButtonControl::keyReleaseEvent(QKeyEvent* event)
     if (event->isAutoRepeat() || !m_spacePressed)
         return;
     m_spacePressed = false;
-    CNCommand(BN_CLICKED);
+    UserClick();
 }
 
 void TButtonControl::focusOutEvent(QFocusEvent* event)

@@ -3,7 +3,8 @@
 // click or a double click as a CNCommand code, routes the caption's accelerator
 // to CMDialogChar, and draws the classic flat box or circle beside a one-line
 // caption, the same on every desktop theme. Whether the button is checked is
-// the subclasses' business; they push the state to show into the look.
+// the subclasses' business; they push the state to show into the look and into
+// Qt's own checked state, so that Qt's API reads and changes the same state.
 #pragma once
 
 #include "control.h"
@@ -32,8 +33,10 @@ public:
     Q_ENUM(TLookState)
 
     explicit TButtonControl(QWidget* parent = nullptr);
+    ~TButtonControl() override;
 
-    QString Caption() const { return m_caption; }
+    // Kept as Qt's text(): Qt's setText() shows and grabs the accelerator as well.
+    QString Caption() const { return text(); }
     void SetCaption(const QString& value);
     virtual bool GetChecked() const { return false; }
     virtual void SetChecked(bool) {}
@@ -46,6 +49,8 @@ public:
 
     // The native button's notifications: BN_CLICKED, BN_DOUBLECLICKED.
     virtual void CNCommand(int code);
+    // A click of the user's: BN_CLICKED, then Qt's clicked().
+    void UserClick();
     // The caption's accelerator was pressed with Alt; true when handled.
     virtual bool CMDialogChar(QChar c);
 
@@ -72,6 +77,13 @@ protected:
     // The window's size changed, or a new window got its first size.
     virtual void WMSize() {}
     void CreateWnd() override;
+    // What isChecked() reads and toggled() reports: the subclass's state, shown
+    // whenever it changes. A grayed state shows as unchecked.
+    void ShowChecked(bool value);
+    // Qt's setChecked() goes through the subclass's SetChecked.
+    void checkStateSet() override;
+    // Qt's click() and animateClick() are a click of the user's.
+    void nextCheckState() override;
 
     virtual void Paint(QPainter& painter);
     void PaintBackground(QPainter& painter);
@@ -92,13 +104,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void UpdateShortcut();
-
-    QString m_caption;
     TLookState m_look = lsUnchecked;
     bool m_lookLeftText = false;
     bool m_clicksDisabled = false;
     bool m_leftPressed = false;
     bool m_spacePressed = false;
-    int m_shortcutId = 0;
+    bool m_showingChecked = false;
 };

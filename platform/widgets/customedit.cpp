@@ -3,6 +3,7 @@
 #include "registry.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 TCustomEdit::TCustomEdit(QWidget* parent)
     : TWidgetControl<QLineEdit>(parent)
@@ -35,10 +36,28 @@ void TCustomEdit::SetCharCase(TEditCharCase value)
         setText(text().toLower());
 }
 
+int TCustomEdit::MaxLength() const
+{
+    const int applied = m_maxLength == 0 ? 32767 : m_maxLength;
+    if (maxLength() == applied)
+        return m_maxLength;
+    return maxLength() == 32767 ? 0 : maxLength();
+}
+
 void TCustomEdit::SetMaxLength(int value)
 {
     m_maxLength = qMax(0, value);
     setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
+}
+
+QString TCustomEdit::PasswordChar() const
+{
+    const bool hidden = echoMode() != QLineEdit::Normal;
+    if (hidden == !m_passwordChar.isEmpty())
+        return m_passwordChar;
+    if (!hidden)
+        return QString();
+    return QString(QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, this)));
 }
 
 void TCustomEdit::SetPasswordChar(const QString& value)

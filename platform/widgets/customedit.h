@@ -39,9 +39,12 @@ public:
     void SetCharCase(TEditCharCase value);
     bool HideSelection() const { return m_hideSelection; }
     void SetHideSelection(bool value) { m_hideSelection = value; }
-    int MaxLength() const { return m_maxLength; }
+    // Qt's setMaxLength() sets it too; Qt's 32767 reads as 0, no limit.
+    int MaxLength() const;
     void SetMaxLength(int value);
-    QString PasswordChar() const { return m_passwordChar; }
+    // Qt's setEchoMode() sets it too: Qt's password modes read as Qt's own
+    // password character.
+    QString PasswordChar() const;
     void SetPasswordChar(const QString& value);
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool value) { setReadOnly(value); }

@@ -183,7 +183,7 @@ TCustomListBox::TCustomListBox(QWidget* parent)
     setHorizontalScrollMode(ScrollPerItem);
     setResizeMode(Adjust);
     setUniformItemSizes(true);
-    UpdateSelectionMode();
+    UpdateSelectionMode(false);
     UpdateLayout();
     SetBounds(0, 0, 121, 97);
     SetTabStop(true);
@@ -214,7 +214,7 @@ QList<int> TCustomListBox::SelectedRows() const
 
 int TCustomListBox::ItemIndex() const
 {
-    if (m_multiSelect)
+    if (MultiSelect())
         return currentRow();
     const QList<int> rows = SelectedRows();
     return rows.isEmpty() ? -1 : rows.first();
@@ -225,13 +225,13 @@ void TCustomListBox::SetItemIndex(int value)
     if (value == ItemIndex())
         return;
     if (value < 0 || value >= count()) {
-        if (!m_multiSelect)
+        if (!MultiSelect())
             clearSelection();
         selectionModel()->clearCurrentIndex();
         return;
     }
     // With MultiSelect only the caret moves; the selection stays as it is.
-    setCurrentRow(value, m_multiSelect ? QItemSelectionModel::NoUpdate
+    setCurrentRow(value, MultiSelect() ? QItemSelectionModel::NoUpdate
                                        : QItemSelectionModel::ClearAndSelect);
 }
 
@@ -243,7 +243,7 @@ bool TCustomListBox::Selected(int index) const
 void TCustomListBox::SetSelected(int index, bool value)
 {
     QListWidgetItem* row = static_cast<TListBoxStrings*>(m_items)->Row(index);
-    if (m_multiSelect)
+    if (MultiSelect())
         row->setSelected(value);
     else if (value)
         SetItemIndex(index);
@@ -253,7 +253,7 @@ void TCustomListBox::SetSelected(int index, bool value)
 
 int TCustomListBox::SelCount() const
 {
-    return m_multiSelect ? int(SelectedRows().size()) : -1;
+    return MultiSelect() ? int(SelectedRows().size()) : -1;
 }
 
 int TCustomListBox::ItemHeight() const
@@ -279,25 +279,35 @@ void TCustomListBox::SetStyle(TListBoxStyle value)
     UpdateLayout();
 }
 
+bool TCustomListBox::MultiSelect() const
+{
+    const SelectionMode mode = selectionMode();
+    return mode == MultiSelection || mode == ExtendedSelection || mode == ContiguousSelection;
+}
+
 void TCustomListBox::SetMultiSelect(bool value)
 {
-    if (value == m_multiSelect)
+    if (value == MultiSelect())
         return;
-    m_multiSelect = value;
-    UpdateSelectionMode();
+    UpdateSelectionMode(value);
+}
+
+bool TCustomListBox::ExtendedSelect() const
+{
+    return MultiSelect() ? selectionMode() != MultiSelection : m_extendedSelect;
 }
 
 void TCustomListBox::SetExtendedSelect(bool value)
 {
-    if (value == m_extendedSelect)
+    if (value == ExtendedSelect())
         return;
     m_extendedSelect = value;
-    UpdateSelectionMode();
+    UpdateSelectionMode(MultiSelect());
 }
 
-void TCustomListBox::UpdateSelectionMode()
+void TCustomListBox::UpdateSelectionMode(bool multiSelect)
 {
-    if (!m_multiSelect)
+    if (!multiSelect)
         setSelectionMode(SingleSelection);
     else
         setSelectionMode(m_extendedSelect ? ExtendedSelection : MultiSelection);

@@ -55,11 +55,12 @@ public:
     void SetItemHeight(int value);
     TListBoxStyle Style() const { return m_style; }
     void SetStyle(TListBoxStyle value);
-    bool MultiSelect() const { return m_multiSelect; }
+    // Qt's setSelectionMode() sets it too: any mode that selects many rows.
+    bool MultiSelect() const;
     void SetMultiSelect(bool value);
     // With MultiSelect: Shift and Ctrl extend the selection instead of each
     // click toggling a row.
-    bool ExtendedSelect() const { return m_extendedSelect; }
+    bool ExtendedSelect() const;
     void SetExtendedSelect(bool value);
     // Case-insensitive order; Add puts a string in place, Insert where asked.
     bool Sorted() const { return m_sorted; }
@@ -118,7 +119,7 @@ private:
     void PaintRow(QPainter& painter, int index, const QStyleOptionViewItem& option);
     QSize RowSize(int index);
     void DrawRowText(QPainter& painter, int index, const QRect& rect);
-    void UpdateSelectionMode();
+    void UpdateSelectionMode(bool multiSelect);
     void UpdateLayout();
     void ApplyIntegralHeight();
     void LayOutRows() const;
@@ -127,7 +128,6 @@ private:
     TStrings* m_items;
     TListBoxStyle m_style = lbStandard;
     int m_itemHeight = 16;
-    bool m_multiSelect = false;
     bool m_extendedSelect = true;
     bool m_sorted = false;
     int m_columns = 0;

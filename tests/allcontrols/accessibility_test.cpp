@@ -917,6 +917,52 @@ TEST_F(AccessibilityEvents, CheckBoxClicksRaiseCheckedAndMixedChanges)
               QStringList({"Box: +mixed", "Box: +checked -mixed", "Box: -checked"}));
 }
 
+// Qt's own setChecked() and click() tell of a change as well; the screen reader
+// still hears each change once, with the grayed state.
+TEST_F(AccessibilityEvents, QtsCheckedChangesAreHeardOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<TButtonControl*(QWidget*)> make;
+        std::function<void(TButtonControl*)> change;
+        QStringList heard;
+    } const cases[] = {
+        {"check box, setChecked",
+         [](QWidget* p) { return new TZKVCheckBox(p); },
+         [](TButtonControl* b) { b->setChecked(true); },
+         {"Box: +checked"}},
+        {"check box, click",
+         [](QWidget* p) { return new TZKVCheckBox(p); },
+         [](TButtonControl* b) { b->click(); },
+         {"Box: +checked"}},
+        {"grayed check box, setChecked",
+         [](QWidget* p) { return new TZKVCheckBox(p); },
+         [](TButtonControl* b) {
+             static_cast<TZKVCheckBox*>(b)->SetState(Vcl::cbGrayed);
+             b->setChecked(true);
+         },
+         {"Box: +mixed", "Box: +checked -mixed"}},
+        {"radio button, setChecked",
+         [](QWidget* p) { return new TZKVRadioButton(p); },
+         [](TButtonControl* b) {
+             b->setChecked(true);
+             b->setChecked(false);
+         },
+         {"Box: +checked", "Box: -checked"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TButtonControl* box = c.make(window.get());
+        box->setObjectName(QStringLiteral("Box"));
+        box->SetBounds(10, 10, 120, 17);
+        zkvtest::ShowAndWait(window.get());
+        Log().clear();
+        c.change(box);
+        EXPECT_EQ(Take(QStringLiteral("ed")), c.heard);
+        delete box;
+    }
+}
+
 TEST_F(AccessibilityEvents, ARadioButtonsCheckUnchecksItsSibling)
 {
     auto* first = new TZKVRadioButton(window.get());

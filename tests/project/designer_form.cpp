@@ -99,7 +99,8 @@ int Fail(const QString& why)
 }
 
 // What the property editor offers for `widget`: its colours as colours, Qt's
-// "text" only where the control has no text of its own, no events. Returns
+// "text" only where the control has no text of its own, Qt's "checked" only
+// where it has no Checked of its own, no events. Returns
 // the first thing wrong, or nothing.
 QString CheckPropertySheet(QDesignerFormEditorInterface* core, QWidget* widget)
 {
@@ -115,6 +116,9 @@ QString CheckPropertySheet(QDesignerFormEditorInterface* core, QWidget* widget)
         if ((name == QLatin1String("text") || name == QLatin1String("plainText")) && ownText &&
             visible)
             return QStringLiteral("both \"%1\" and its own text are shown").arg(name);
+        if ((name == QLatin1String("checked") || name == QLatin1String("checkable")) &&
+            meta->indexOfProperty("Checked") >= 0 && visible)
+            return QStringLiteral("both \"%1\" and its own Checked are shown").arg(name);
         if (name.startsWith(QLatin1String("On")) && name.size() > 2 && name[2].isUpper() && visible)
             return QStringLiteral("the event %1 is shown").arg(name);
         const int index = meta->indexOfProperty(name.toLatin1().constData());
