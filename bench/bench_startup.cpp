@@ -54,21 +54,12 @@ void Startup(benchmark::State& state, Probe probe)
     }
 }
 
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 double MedianOf(const std::string& name, double Run::*field)
 {
     std::vector<double> values;
     for (const Run& run : g_runs[name])
         values.push_back(run.*field);
-    return Median(values);
+    return proberun::Median(values);
 }
 
 void PrintRatio(const char* what, const char* a, const char* b, double Run::*field)
@@ -104,6 +95,7 @@ int main(int argc, char** argv)
 {
     // The children run on the offscreen platform whatever the caller's session is.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    proberun::EnterEmptyFolder();
     if (!InitializeInterleaved(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

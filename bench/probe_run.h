@@ -4,6 +4,7 @@
 // callgrind. Shared by bench_startup and the start-up guard of the test run.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,31 @@ struct Run {
 
 // Spawns argv[0] with the given arguments, its standard output on a pipe and
 // its standard error on errFd (or left alone when errFd is -1).
+// The demo's folder lists read the current folder at start: probes run in an
+// empty folder of their own, so that the figures do not depend on where the
+// caller stands. Returns false when no folder could be made.
+inline bool EnterEmptyFolder()
+{
+    static char path[] = "/tmp/zkv-probe-XXXXXX";
+    if (!mkdtemp(path))
+        return false;
+    std::atexit([] {
+        if (chdir("/") == 0)
+            rmdir(path);
+    });
+    return chdir(path) == 0;
+}
+
+// The median of a few figures (the mean of the middle two for an even count).
+inline double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 inline pid_t Spawn(const std::vector<std::string>& argv, int& outFd, int errFd = -1)
 {
     int pipeFds[2];

@@ -5,14 +5,13 @@
 // Prints both figures on every run; exits 1 when either limit is passed.
 #include "probe_run.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// The ceilings hold start-up where it stands (1.16 and 1.10 to 1.11 of the stock
+// The ceilings hold start-up where it stands (1.14 and 1.10 to 1.11 of the stock
 // window); parity is 1.0 and 1.05, and each saving should lower them.
 constexpr double kInstructionLimit = 1.18;
 constexpr double kPeakMemoryLimit = 1.13;
@@ -26,10 +25,7 @@ double MedianPeakMiB(const char* program, const char* mode)
         if (proberun::RunProbe(program, mode, run))
             peaks.push_back(run.peakMiB);
     }
-    if (peaks.empty())
-        return -1;
-    std::sort(peaks.begin(), peaks.end());
-    return peaks[peaks.size() / 2];
+    return peaks.empty() ? -1 : proberun::Median(peaks);
 }
 
 } // namespace
@@ -37,6 +33,7 @@ double MedianPeakMiB(const char* program, const char* mode)
 int main()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    proberun::EnterEmptyFolder();
     const long long demo = proberun::CallgrindInstructions(STARTUP_PROBE, "demo");
     const long long stock = proberun::CallgrindInstructions(STOCK_PROBE, "stock200");
     if (demo < 0 || stock < 0) {

@@ -15,3 +15,6 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZKV_SANITIZE=ON "$
 cmake --build build-tests -j2
 cd build-tests
 ctest -j2 --output-on-failure --timeout 600
+# CTest shows a passing test's output only on failure: the start-up figures
+# are worth seeing on every run.
+grep -h -A1 "^instructions to first frame" Testing/Temporary/LastTest*.log || true
