@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -59,6 +60,20 @@ Qt::CursorShape TControl::CursorShapeOf(Vcl::TCursor cursor)
     }
 }
 
+namespace {
+
+// Which widgets are controls. Asked thousands of times while a form is built
+// (every parent and position lookup), where a cross-cast costs far more. A
+// control is in the table from the end of its constructor to the end of its
+// destructor, the same span in which the cross-cast finds it.
+QHash<const QWidget*, TControl*>& LiveControls()
+{
+    static auto* controls = new QHash<const QWidget*, TControl*>;
+    return *controls;
+}
+
+} // namespace
+
 TControl::TControl(QWidget* self)
     : TComponent(self)
     , m_widget(self)
@@ -85,6 +100,7 @@ TControl::TControl(QWidget* self)
                     self->show();
             },
             Qt::QueuedConnection);
+    LiveControls().insert(self, this);
 }
 
 TControl::~TControl()
@@ -93,11 +109,12 @@ TControl::~TControl()
     Dragging::Forget(this);
     // Owned widgets tell their parent (often this one) that they are gone.
     DestroyComponents();
+    LiveControls().remove(m_widget);
 }
 
 TControl* TControl::FromWidget(QWidget* widget)
 {
-    return dynamic_cast<TControl*>(widget);
+    return widget ? LiveControls().value(widget) : nullptr;
 }
 
 TControl* TControl::Parent() const
@@ -158,18 +175,22 @@ QPoint ParentClientOrigin(const QWidget* widget)
 
 int TControl::Left() const
 {
+    SettleBounds();
     return m_widget->x() - ParentClientOrigin(m_widget).x();
 }
 int TControl::Top() const
 {
+    SettleBounds();
     return m_widget->y() - ParentClientOrigin(m_widget).y();
 }
 int TControl::Width() const
 {
+    SettleBounds();
     return m_widget->width();
 }
 int TControl::Height() const
 {
+    SettleBounds();
     return m_widget->height();
 }
 
@@ -192,6 +213,7 @@ void TControl::SetHeight(int value)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
+    SettleBounds();
     const QSize size(qBound(0, width, kMaxExtent), qBound(0, height, kMaxExtent));
     m_designSize = size;
     const QPoint origin = ParentClientOrigin(m_widget);
@@ -212,6 +234,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 QRect TControl::ClientRect() const
 {
+    SettleBounds();
     return m_widget->rect();
 }
 

@@ -48,7 +48,11 @@ public:
     virtual void SetClientHeight(int value);
     // The size the control was last given through SetBounds (its default size
     // until then): what it asks of a Qt layout.
-    QSize DesignSize() const { return m_designSize; }
+    QSize DesignSize() const
+    {
+        SettleBounds();
+        return m_designSize;
+    }
     Vcl::TAlign Align() const { return m_align; }
     void SetAlign(Vcl::TAlign value);
 
@@ -207,6 +211,10 @@ protected:
     // Click of its own). For controls that have no other use for the mouse.
     void SetClickEvents(bool on) { m_clickEvents = on; }
 
+    // A control that fits its bounds to its content only when they are needed (a
+    // label measuring its text) brings them up to date here; every read of the
+    // bounds through this class, and every SetBounds, comes here first.
+    virtual void SettleBounds() const {}
     virtual void CreateWnd();
     virtual void DestroyWnd();
     // Applies the font and colour to the Qt widget's font and palette.

@@ -17,8 +17,7 @@ TForm::TForm(QWidget* parent)
     SetParentFont(false);
     SetColor(clBtnFace);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(m_icon, &TPicture::Changed, this,
-            [this] { setWindowIcon(QIcon(QPixmap::fromImage(m_icon->Image()))); });
+    connect(m_icon, &TPicture::Changed, this, [this] { setWindowIcon(m_icon->Icon()); });
     UpdateWindowFlags();
 }
 

@@ -1,6 +1,8 @@
 #include "colors.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -88,7 +90,10 @@ constexpr ColorName kColorNames[] = {
 
 } // namespace
 
-bool IsSystemColor(TColor color) { return (std::uint32_t(color) & 0xFF000000u) == 0x80000000u; }
+bool IsSystemColor(TColor color)
+{
+    return (std::uint32_t(color) & 0xFF000000u) == 0x80000000u;
+}
 
 TColor ColorToRGB(TColor color)
 {
@@ -112,9 +117,24 @@ TColor FromQColor(const QColor& color)
 
 std::optional<TColor> IdentToColor(const QString& ident)
 {
-    for (const auto& entry : kColorNames)
-        if (ident.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
-            return entry.color;
+    // Asked for every colour a description names: an index sorted by name makes
+    // that a handful of comparisons rather than a walk over the whole table.
+    // Equal names keep their table order, so the first entry of a name wins.
+    static const std::vector<const ColorName*> byName = [] {
+        std::vector<const ColorName*> index;
+        for (const auto& entry : kColorNames)
+            index.push_back(&entry);
+        std::stable_sort(index.begin(), index.end(), [](const ColorName* a, const ColorName* b) {
+            return QLatin1String(a->name).compare(QLatin1String(b->name), Qt::CaseInsensitive) < 0;
+        });
+        return index;
+    }();
+    const auto it = std::lower_bound(
+        byName.cbegin(), byName.cend(), ident, [](const ColorName* entry, const QString& name) {
+            return QLatin1String(entry->name).compare(name, Qt::CaseInsensitive) < 0;
+        });
+    if (it != byName.cend() && ident.compare(QLatin1String((*it)->name), Qt::CaseInsensitive) == 0)
+        return (*it)->color;
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "registry.h"
 
 #include <QDir>
+#include <QImageReader>
 
 namespace {
 
@@ -160,26 +161,40 @@ void TCustomImageList::Reset()
 {
     const bool hadImages = !m_images.isEmpty() || m_folderPending;
     m_images.clear();
+    m_undecoded.clear();
     m_folderPending = !m_resourceFolder.isEmpty();
     if (hadImages || m_folderPending)
         Change();
 }
 
-const QList<QImage>& TCustomImageList::Images() const
+const QList<QImage>& TCustomImageList::Listed() const
 {
     if (m_folderPending)
-        const_cast<TCustomImageList*>(this)->LoadFolder(m_resourceFolder);
+        const_cast<TCustomImageList*>(this)->ListFolder(m_resourceFolder);
     return m_images;
+}
+
+const QImage& TCustomImageList::At(int index) const
+{
+    Listed();
+    for (const Undecoded& file : m_undecoded) {
+        if (index >= file.first && index < file.first + file.count) {
+            const_cast<TCustomImageList*>(this)->Decode(file);
+            break;
+        }
+    }
+    return m_images.at(index);
 }
 
 QList<QImage>& TCustomImageList::Images()
 {
-    if (m_folderPending)
-        LoadFolder(m_resourceFolder);
+    Listed();
+    while (!m_undecoded.isEmpty())
+        Decode(m_undecoded.first());
     return m_images;
 }
 
-void TCustomImageList::LoadFolder(const QString& folder)
+void TCustomImageList::ListFolder(const QString& folder)
 {
     m_folderPending = false;
     // A compiled-in folder the program lacks may have a stand-in on disk.
@@ -191,13 +206,44 @@ void TCustomImageList::LoadFolder(const QString& folder)
         }
     }
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        const QImage image(dir.filePath(name));
-        if (image.isNull())
+        const QString path = dir.filePath(name);
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (!size.isValid()) {
+            // A format whose header does not tell the size, or no picture at all.
+            const QImage image = reader.read();
+            if (!image.isNull())
+                m_images += Split(FromFile(image));
             continue;
-        // The list already reported these images when the folder was set.
-        m_images += Split(image.hasAlphaChannel() ? WithMask(image, QImage())
-                                                  : WithTransparentColor(image, clDefault));
+        }
+        const Undecoded file{path, int(m_images.size()), qMax(1, size.width() / m_width)};
+        m_images.resize(m_images.size() + file.count);
+        m_undecoded += file;
     }
+}
+
+void TCustomImageList::Decode(const Undecoded& file)
+{
+    const Undecoded taken = file; // file is an element of m_undecoded
+    m_undecoded.removeIf([&](const Undecoded& u) { return u.first == taken.first; });
+    const QImage image(taken.path);
+    const QList<QImage> pieces = image.isNull() ? QList<QImage>() : Split(FromFile(image));
+    for (int i = 0; i < taken.count; ++i) {
+        QImage piece = i < pieces.size() ? pieces.at(i) : QImage();
+        if (piece.isNull()) {
+            // The header promised a picture the body does not hold: a clear image
+            // keeps the indexes that were counted.
+            piece = QImage(m_width, m_height, kFormat);
+            piece.fill(Qt::transparent);
+        }
+        m_images[taken.first + i] = piece;
+    }
+}
+
+QImage TCustomImageList::FromFile(const QImage& image) const
+{
+    return image.hasAlphaChannel() ? WithMask(image, QImage())
+                                   : WithTransparentColor(image, clDefault);
 }
 
 QList<QImage> TCustomImageList::Split(const QImage& image) const
@@ -255,6 +301,7 @@ void TCustomImageList::Clear()
         return;
     m_folderPending = false;
     m_images.clear();
+    m_undecoded.clear();
     Change();
 }
 
@@ -262,7 +309,7 @@ void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool ena
 {
     if (index < 0 || index >= Count())
         return;
-    const QImage& image = Images()[index];
+    const QImage& image = At(index);
     if (m_bkColor != clNone)
         painter.fillRect(QRect(x, y, m_width, m_height), ToQColor(m_bkColor));
     if (!enabled) {
@@ -277,7 +324,7 @@ void TCustomImageList::Draw(QPainter& painter, int x, int y, int index, bool ena
 
 QImage TCustomImageList::Image(int index) const
 {
-    return index >= 0 && index < Count() ? Images()[index] : QImage();
+    return index >= 0 && index < Count() ? At(index) : QImage();
 }
 
 bool TCustomImageList::GetBitmap(int index, QImage& bitmap) const

@@ -66,7 +66,7 @@ public:
     // Fills behind each drawn image; clNone draws over what is there.
     TColor BkColor() const { return m_bkColor; }
     void SetBkColor(TColor value);
-    int Count() const { return int(Images().size()); }
+    int Count() const { return int(Listed().size()); }
     QString ResourceFolder() const { return m_resourceFolder; }
     void SetResourceFolder(const QString& folder);
 
@@ -109,12 +109,24 @@ private:
     // Empties the list, then loads ResourceFolder again if one is set: the
     // images of a folder follow a change of size.
     void Reset();
-    // The images, the folder's decoded on first use: a list that is never
-    // shown costs nothing to load.
-    const QList<QImage>& Images() const;
+    // A folder's files are counted from their headers when the list is first
+    // asked, and each file is decoded when one of its images is first drawn or
+    // read: a list that is shown in part costs only the pictures it shows.
+    struct Undecoded {
+        QString path;
+        int first = 0;
+        int count = 0;
+    };
+    // Every slot, the not yet decoded ones null.
+    const QList<QImage>& Listed() const;
+    // The image at a valid index, decoded.
+    const QImage& At(int index) const;
+    // Every image decoded, for the changes that move indexes.
     QList<QImage>& Images();
-    void LoadFolder(const QString& folder);
+    void ListFolder(const QString& folder);
+    void Decode(const Undecoded& file);
     QList<QImage> Split(const QImage& image) const;
+    QImage FromFile(const QImage& image) const;
     void CheckIndex(int index) const;
 
     int m_width = 16;
@@ -123,6 +135,7 @@ private:
     TColor m_bkColor = clNone;
     QString m_resourceFolder;
     QList<QImage> m_images;
+    QList<Undecoded> m_undecoded;
     bool m_folderPending = false;
     QList<TChangeLink*> m_links;
     int m_updateCount = 0;

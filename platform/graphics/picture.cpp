@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <algorithm>
+#include <memory>
 
 TPicture::TPicture(QObject* parent)
     : QObject(parent)
@@ -154,6 +158,72 @@ QPixmap TPicture::TransparentPixmap() const
         m_transparentKey = image.cacheKey();
     }
     return m_transparent;
+}
+
+namespace {
+
+// Forwards to the icon QIcon(QPixmap) makes, built on first use from a copy of
+// the picture taken when the icon was made.
+class LazyPictureIconEngine : public QIconEngine {
+public:
+    explicit LazyPictureIconEngine(std::shared_ptr<const TPicture> picture)
+        : m_picture(std::move(picture))
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Built().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // The engine's sizes are device pixels: no second scaling by the screen.
+        return Built().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Built().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Built().availableSizes(mode, state);
+    }
+    // Asked by every window the icon is set on: answered without decoding, as
+    // Icon() hands out this engine only for a picture that has something to decode.
+    bool isNull() override { return m_built && m_icon.isNull(); }
+    QString key() const override { return QStringLiteral("ZKVPicture"); }
+    QIconEngine* clone() const override { return new LazyPictureIconEngine(*this); }
+
+private:
+    const QIcon& Built()
+    {
+        if (!m_built) {
+            m_icon = QIcon(QPixmap::fromImage(m_picture->Image()));
+            m_built = true;
+        }
+        return m_icon;
+    }
+
+    std::shared_ptr<const TPicture> m_picture;
+    QIcon m_icon;
+    bool m_built = false;
+};
+
+} // namespace
+
+QIcon TPicture::Icon() const
+{
+    if (!m_pending && m_image.isNull())
+        return QIcon();
+    if (m_pending && m_data.isEmpty()) {
+        const QStringList candidates = ResourceImageCandidates(m_resource);
+        if (std::none_of(candidates.cbegin(), candidates.cend(),
+                         [](const QString& path) { return QFile::exists(path); }))
+            return QIcon();
+    }
+    auto copy = std::make_shared<TPicture>();
+    copy->Assign(*this);
+    return QIcon(new LazyPictureIconEngine(std::move(copy)));
 }
 
 void TPicture::Assign(const TPicture& other)

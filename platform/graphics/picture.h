@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
@@ -31,6 +32,10 @@ public:
     // The picture with the colour of its bottom-left pixel made transparent, the
     // rule for the pack's bitmaps.
     QPixmap TransparentPixmap() const;
+    // The picture as an icon, as QIcon(QPixmap) would hold it, decoded only when
+    // the icon is first drawn or measured: a window icon the platform never shows
+    // costs nothing.
+    QIcon Icon() const;
 
     void Assign(const TPicture& other);
 

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
@@ -246,10 +245,21 @@ bool IsPlumbing(const QString& root)
     return false;
 }
 
+bool AllDigits(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// /dev/sr<N> or /dev/cdrom[<N>]. Matched by hand: a regular expression here
+// would load and compile the whole pattern engine at start-up for two prefixes.
 bool IsOpticalDevice(const QByteArray& device)
 {
-    static const QRegularExpression optical(QStringLiteral("^/dev/(sr[0-9]+|cdrom[0-9]*)$"));
-    return optical.match(QString::fromLatin1(device)).hasMatch();
+    const QByteArrayView name(device);
+    if (name.startsWith("/dev/sr"))
+        return name.size() > 7 && AllDigits(name.sliced(7));
+    if (name.startsWith("/dev/cdrom"))
+        return AllDigits(name.sliced(10));
+    return false;
 }
 
 QString CleanRoot(const QString& rootPath)

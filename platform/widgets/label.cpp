@@ -27,6 +27,8 @@ void TCustomLabel::SetAlignment(Vcl::TAlignment value)
         return;
     if (m_alignment == value)
         return;
+    // Bounds fitted before the change keep the edge the old alignment held.
+    SettleBounds();
     m_alignment = value;
     update();
 }
@@ -35,6 +37,8 @@ void TCustomLabel::SetAutoSize(bool value)
 {
     if (m_autoSize == value)
         return;
+    // Turning AutoSize off keeps the size it gave.
+    SettleBounds();
     m_autoSize = value;
     AdjustBounds();
 }
@@ -88,6 +92,8 @@ void TCustomLabel::SetWordWrap(bool value)
 {
     if (m_wordWrap == value)
         return;
+    // Wrapping keeps the width the label had, as fitted to its text before.
+    SettleBounds();
     m_wordWrap = value;
     AdjustBounds();
     update();
@@ -114,6 +120,27 @@ unsigned TCustomLabel::TextFormat() const
 void TCustomLabel::AdjustBounds()
 {
     if (IsLoading() || !m_autoSize)
+        return;
+    // Measuring text loads its font, which is most of what a label costs to
+    // create: a label no one sees yet is measured when it is shown, or as soon as
+    // anyone reads or sets its bounds, so nothing can observe the delay.
+    if (!isVisible()) {
+        m_boundsPending = true;
+        return;
+    }
+    MeasureBounds();
+}
+
+void TCustomLabel::SettleBounds() const
+{
+    if (m_boundsPending)
+        const_cast<TCustomLabel*>(this)->MeasureBounds();
+}
+
+void TCustomLabel::MeasureBounds()
+{
+    m_boundsPending = false;
+    if (!m_autoSize)
         return;
     // Measuring goes through DoDrawText so that a label drawing its text
     // differently is also sized for it. With DT_CALCRECT nothing is drawn: one
@@ -185,6 +212,8 @@ void TCustomLabel::PaintText(QPainter& painter)
 
 void TCustomLabel::paintEvent(QPaintEvent*)
 {
+    // Drawn without having been shown (rendered off screen): fit first.
+    SettleBounds();
     QPainter painter(this);
     Paint(painter);
 }
@@ -206,6 +235,8 @@ void TCustomLabel::UpdateShortcut()
 
 bool TCustomLabel::event(QEvent* e)
 {
+    if (e->type() == QEvent::Show)
+        SettleBounds();
     if (e->type() == QEvent::Shortcut &&
         static_cast<QShortcutEvent*>(e)->shortcutId() == m_shortcutId) {
         if (m_focusControl && Enabled() && m_focusControl->isEnabled() &&

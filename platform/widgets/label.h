@@ -61,8 +61,10 @@ protected:
 
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
+    void SettleBounds() const override;
 
 private:
+    void MeasureBounds();
     void UpdateShortcut();
 
     QString m_caption;
@@ -73,6 +75,8 @@ private:
     bool m_showAccelChar = true;
     bool m_transparent = false;
     bool m_wordWrap = false;
+    // Set while the fitted bounds wait for the label to be shown or asked for.
+    bool m_boundsPending = false;
     int m_shortcutId = 0;
 };
 

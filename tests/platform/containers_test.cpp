@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QPainter>
 #include <QPointer>
+#include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -499,6 +501,44 @@ TEST(TImageList, ResourceFolderLoadsEveryImageInFileNameOrder) {
     EXPECT_EQ(list.Count(), 8);
 }
 
+// Files are counted from their headers and decoded when first drawn: a file
+// whose body fails after a sound header keeps its place as a clear image, and
+// changes made before anything was decoded keep every image at its index.
+TEST(TImageList, FolderFilesAreDecodedWhenFirstUsedAndKeepTheirPlaces) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        image.setPixelColor(4, 4, colours[i]);
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("0%1.png").arg(i))));
+    }
+    // Its size line and colours are sound, its rows missing.
+    QFile cut(dir.filePath(QStringLiteral("03.xpm")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("/* XPM */\nstatic const char *cut[] = {\n\"16 16 1 1\",\n\". c #FF0000\",\n};\n");
+    cut.close();
+    QFile notes(dir.filePath(QStringLiteral("README.md")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture\n");
+    notes.close();
+
+    TImageList list;
+    list.SetResourceFolder(dir.path() + QLatin1Char('/'));
+    ASSERT_EQ(list.Count(), 4);
+    const QImage broken = list.Image(3);
+    EXPECT_EQ(broken.size(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(broken.pixel(4, 4)), 0);
+
+    TImageList changed;
+    changed.SetResourceFolder(dir.path() + QLatin1Char('/'));
+    changed.Delete(0);
+    ASSERT_EQ(changed.Count(), 3);
+    EXPECT_EQ(changed.Image(0).pixelColor(4, 4), QColor(Qt::green));
+    EXPECT_EQ(changed.Image(1).pixelColor(4, 4), QColor(Qt::blue));
+}
+
 // A program that lacks another's compiled-in pictures (a viewer of its forms)
 // reads them from folders on disk that stand in for ":/resources/".
 class PictureFolderTest : public ::testing::Test {
@@ -540,6 +580,18 @@ TEST_F(PictureFolderTest, PicturesTheProgramLacksAreReadFromThem) {
         EXPECT_EQ(picture.Image().size(), c.size);
     }
     ASSERT_NE(LoadResourceImage(QStringLiteral(":/resources/ZKVOPENF.xpm")).size(), QSize(4, 4));
+
+    // A window icon is decoded when drawn, and is null where there is nothing.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPicture picture;
+        picture.SetResource(QLatin1String(c.resource));
+        const QIcon icon = picture.Icon();
+        EXPECT_EQ(icon.isNull(), c.size.isEmpty());
+        if (!c.size.isEmpty())
+            EXPECT_EQ(icon.pixmap(c.size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                      picture.Image().convertToFormat(QImage::Format_ARGB32));
+    }
 
     // What a viewer names for a picture found nowhere: every place, in order.
     EXPECT_EQ(ResourceImageCandidates(QStringLiteral("nowhere")),

@@ -2,6 +2,7 @@
 // dpi, and their behaviour: labels that size themselves, speed buttons that
 // click and group, shapes, bevels, panels, images and timers.
 #include "canvas.h"
+#include "font.h"
 #include "form.h"
 #include "formreader.h"
 #include "image.h"
@@ -9,7 +10,6 @@
 #include "panel.h"
 #include "shapes.h"
 #include "speedbutton.h"
-#include "font.h"
 #include "testing.h"
 #include "timer.h"
 
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -508,6 +509,65 @@ TEST_F(GraphicControls, AutoSizedLabelKeepsItsAnchoredEdge)
     EXPECT_EQ(wrapped->Width(), 60);
     EXPECT_GE(wrapped->Height(), 3 * 13);
     EXPECT_EQ(wrapped->Height() % 13, 0);
+}
+
+// A label out of sight fits itself only when it is shown or its bounds are
+// asked for; every order of changes must end where a label in sight ends.
+TEST_F(GraphicControls, LabelOutOfSightEndsWithTheBoundsOfOneInSight)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TLabel*)> change;
+    } cases[] = {
+        {"bounds set after the caption stay",
+         [](TLabel* l) {
+             l->SetCaption(QStringLiteral("A longer caption"));
+             l->SetBounds(5, 6, 100, 30);
+         }},
+        {"wrapping keeps the width fitted before",
+         [](TLabel* l) {
+             l->SetCaption(QStringLiteral("one two three four"));
+             l->SetWordWrap(true);
+             l->SetCaption(QStringLiteral("one two three four five six seven"));
+         }},
+        {"right alignment keeps the edge fitted before",
+         [](TLabel* l) {
+             l->SetCaption(QStringLiteral("Left edge"));
+             l->SetAlignment(Vcl::taRightJustify);
+             l->SetCaption(QStringLiteral("Right"));
+         }},
+        {"AutoSize off keeps the size it gave",
+         [](TLabel* l) {
+             l->SetCaption(QStringLiteral("Fitted"));
+             l->SetAutoSize(false);
+             l->SetCaption(QStringLiteral("Not fitted any more"));
+         }},
+        {"a font change fits again",
+         [](TLabel* l) {
+             l->SetCaption(QStringLiteral("Hello"));
+             l->Font()->SetHeight(-20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* seen = new TLabel(host);
+        auto* unseen = new TLabel(host);
+        for (TLabel* label : {seen, unseen})
+            label->SetBounds(40, 20, 65, 17);
+        seen->show();
+        ShowHost();
+        unseen->hide();
+        c.change(seen);
+        c.change(unseen);
+        // Qt's own geometry catches up when the label is shown.
+        unseen->show();
+        EXPECT_EQ(unseen->geometry(), seen->geometry());
+        EXPECT_EQ(QRect(unseen->Left(), unseen->Top(), unseen->Width(), unseen->Height()),
+                  QRect(seen->Left(), seen->Top(), seen->Width(), seen->Height()));
+        delete seen;
+        delete unseen;
+        host->hide();
+    }
 }
 
 TEST_F(GraphicControls, LabelPaintsItsColourUnlessTransparent)
