@@ -104,7 +104,7 @@ struct FormReadWarning {
 struct FormReadOptions {
     bool anyFormClass = false;
     bool unboundHandlers = false;
-    std::function<void(const FormReadWarning&)> warning;
+    std::function<void(const FormReadWarning&)> warning = nullptr;
 };
 
 // Reads `description` into `form`, whose class must be the one the root object
