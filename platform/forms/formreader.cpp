@@ -306,6 +306,8 @@ struct ObjectNode {
     QString name;
     QString className;
     Position at;
+    // An inline frame: the names of the components inside it are its own.
+    bool isInline = false;
     // Whether "Width" or "Height" is among the properties: a control's size.
     bool HasSize() const
     {
@@ -414,6 +416,7 @@ private:
         node.at = m_token.at;
         if (!IsWord("object") && !IsWord("inherited") && !IsWord("inline"))
             Fail(m_token.at, QStringLiteral("'object' expected but %1 found").arg(Describe()));
+        node.isInline = IsWord("inline");
         Shift();
         // "object TPage" alone is a component without a name.
         const QString first = ExpectIdent(QStringLiteral("a component name"));
@@ -645,6 +648,8 @@ struct PendingReference {
     QMetaProperty property;
     QString name;
     Position at;
+    // Where the name is looked for first (Builder::Find).
+    const QObject* scope;
 };
 
 // A value the form had before the description assigned it.
@@ -769,9 +774,18 @@ private:
         for (const Property& p : node.properties)
             if (!placeholder || PlaceholderTakes(p))
                 Try([&] { Assign(object, p, object == m_form); });
+        // The components inside an inline frame belong to the frame, as in
+        // the program: two frames of one class hold components of the same
+        // names, and their references mean their own.
+        const QObject* outer = m_scope;
+        if (node.isInline && object != m_form) {
+            m_outerScope.insert(object, outer);
+            m_scope = object;
+        }
         for (const ObjectNode& child : node.children)
             if (QObject* created = Create(object, child))
                 Fill(created, child);
+        m_scope = outer;
     }
 
     // The component a child object line makes, or nullptr where a lenient read
@@ -782,7 +796,7 @@ private:
         if (!known && !Lenient())
             Fail(node.at, QStringLiteral("unknown class '%1'").arg(QuotedFormText(node.className)));
         bool named = !node.name.isEmpty();
-        if (named && Find(node.name)) {
+        if (named && FindIn(m_scope, node.name)) {
             const QString problem = QStringLiteral("a component named '%1' already exists")
                                         .arg(QuotedFormText(node.name));
             if (!Lenient())
@@ -810,7 +824,7 @@ private:
             object->setParent(m_form);
         object->setObjectName(node.name);
         if (named)
-            m_names.insert(NameKey(node.name), object);
+            m_names.insert(ScopedKey(m_scope, node.name), object);
         SetLoading(object, true);
         if (TComponent* c = TComponent::From(object))
             c->SetOwner(TComponent::From(m_form));
@@ -835,12 +849,29 @@ private:
 
     // Components are looked up by name for every new one (to refuse a second
     // of the same name) and for every reference: a hash keeps that linear in
-    // the number of components.
-    QObject* Find(const QString& name) const
+    // the number of components. Names are unique within their scope, the form
+    // or an inline frame (a null scope is the form's).
+    static QString ScopedKey(const QObject* scope, const QString& name)
     {
-        if (m_form->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        return QString::number(quintptr(scope), 16) + QLatin1Char(':') + NameKey(name);
+    }
+
+    QObject* FindIn(const QObject* scope, const QString& name) const
+    {
+        if (!scope && m_form->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return m_form;
-        return m_names.value(NameKey(name)).data();
+        return m_names.value(ScopedKey(scope, name)).data();
+    }
+
+    // A reference names a component of its own scope, or of one around it.
+    QObject* Find(const QString& name, const QObject* scope = nullptr) const
+    {
+        for (;; scope = m_outerScope.value(scope)) {
+            if (QObject* found = FindIn(scope, name))
+                return found;
+            if (!scope)
+                return nullptr;
+        }
     }
 
     // The pack's published properties come before Qt's own, whose lower-case
@@ -1018,7 +1049,7 @@ private:
                 QObject* none = nullptr;
                 return WriteChecked(target, property, p, QVariant(type, &none));
             }
-            m_references.push_back({target, property, v.text, v.at});
+            m_references.push_back({target, property, v.text, v.at, m_scope});
             return;
         }
         switch (type.id()) {
@@ -1171,7 +1202,7 @@ private:
 
     void ResolveReference(const PendingReference& ref)
     {
-        QObject* found = Find(ref.name);
+        QObject* found = Find(ref.name, ref.scope);
         if (!found)
             Fail(ref.at,
                  QStringLiteral("unresolved reference to '%1'").arg(QuotedFormText(ref.name)));
@@ -1190,6 +1221,8 @@ private:
     QObject* m_form;
     FormReadOptions m_options;
     QHash<QString, QPointer<QObject>> m_names;
+    const QObject* m_scope = nullptr;
+    QHash<const QObject*, const QObject*> m_outerScope;
     std::vector<SavedValue> m_saved;
     std::vector<QPointer<QObject>> m_created;
     std::vector<QPointer<QObject>> m_loading;

@@ -28,7 +28,9 @@
 //   creates and this one only changes. The reader has no ancestor description:
 //   it builds each such component from what this file says, its class and the
 //   properties given, exactly as an "object" line; properties the ancestor
-//   alone sets keep the class's defaults;
+//   alone sets keep the class's defaults. The components inside an inline
+//   frame are the frame's: their names need only be unique within it, and a
+//   reference made inside it names one of them before one of the form's;
 // - "[2]" after the class is the component's place in the ancestor's creation
 //   order; without the ancestor there is nothing to reorder, so components are
 //   created in the order the file gives them;

@@ -503,6 +503,61 @@ TEST(FormReader, InheritedAndInlineComponentsAreBuiltFromTheFile)
     EXPECT_EQ(probe->Entries()->values, (QStringList{"1", "2"}));
 }
 
+// Two frames of one class on a form hold components of the same names; each
+// frame's references mean its own.
+TEST(FormReader, InlineFramesHaveNamesOfTheirOwn)
+{
+    const char* const text = R"(object Form1: TReaderForm
+  inline F1: TReaderProbe
+    inherited Inner: TReaderProbe
+      Partner = Other
+    end
+    inherited Other: TReaderProbe
+    end
+  end
+  inline F2: TReaderProbe
+    inherited Inner: TReaderProbe
+      Partner = Other
+    end
+    inherited Other: TReaderProbe
+      Partner = P
+    end
+  end
+  object P: TReaderProbe
+    Partner = F2
+  end
+end
+)";
+    TReaderForm form;
+    ReadForm(&form, QString::fromLatin1(text));
+    auto* f1 = form.findChild<TReaderProbe*>(QStringLiteral("F1"));
+    auto* f2 = form.findChild<TReaderProbe*>(QStringLiteral("F2"));
+    auto* p = form.findChild<TReaderProbe*>(QStringLiteral("P"));
+    ASSERT_TRUE(f1 && f2 && p);
+    for (TReaderProbe* frame : {f1, f2}) {
+        SCOPED_TRACE(frame->objectName().toStdString());
+        auto* inner = frame->findChild<TReaderProbe*>(QStringLiteral("Inner"));
+        auto* other = frame->findChild<TReaderProbe*>(QStringLiteral("Other"));
+        ASSERT_TRUE(inner && other);
+        EXPECT_EQ(inner->Partner, other);
+    }
+    EXPECT_EQ(f2->findChild<TReaderProbe*>(QStringLiteral("Other"))->Partner, p);
+    EXPECT_EQ(p->Partner, f2);
+
+    // Within one frame a name is still unique.
+    TReaderForm twice;
+    try {
+        ReadForm(&twice, QStringLiteral("object Form1: TReaderForm\n  inline F: TReaderProbe\n"
+                                        "    object A: TReaderProbe\n    end\n"
+                                        "    object A: TReaderProbe\n    end\n  end\nend\n"));
+        ADD_FAILURE() << "no error";
+    } catch (const EFormReadError& error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("line 5, column 5: a component named 'A' already exists"));
+    }
+    EXPECT_EQ(twice.ComponentCount(), 0);
+}
+
 namespace {
 
 const BadCase kBadRealSyntax[] = {
