@@ -909,6 +909,15 @@ private:
         return meta;
     }
 
+    // "TPanel 'Panel1'", or the class alone for a component without a name.
+    static QString Describe(const QObject* object)
+    {
+        const QString className = QLatin1String(object->metaObject()->className());
+        if (object->objectName().isEmpty())
+            return QStringLiteral("an unnamed %1").arg(className);
+        return QStringLiteral("%1 '%2'").arg(className, QuotedFormText(object->objectName()));
+    }
+
     // Follows "Font.Name" to the Font object and its Name property.
     std::pair<QObject*, QMetaProperty> Resolve(QObject* object, const Property& p)
     {
@@ -917,10 +926,9 @@ private:
         for (int i = 0; i < parts.size(); ++i) {
             const int index = FindProperty(target->metaObject(), parts[i]);
             if (index < 0)
-                Fail(p.at, QStringLiteral("unknown property '%1' of %2 '%3'")
+                Fail(p.at, QStringLiteral("unknown property '%1' of %2")
                                .arg(QuotedFormText(parts.mid(0, i + 1).join(QLatin1Char('.'))),
-                                    QLatin1String(object->metaObject()->className()),
-                                    QuotedFormText(object->objectName())));
+                                    Describe(object)));
             const QMetaProperty property = target->metaObject()->property(index);
             if (i + 1 == parts.size())
                 return {target, property};

@@ -72,6 +72,15 @@ const char* const kMixed = R"(object Orders: TOrderForm
         Width = 50
       end>
   end
+  object Images: TImageList
+    object Misplaced: TPanel
+      object Within: TPanel
+      end
+    end
+  end
+  object TPanel
+    Colour = clRed
+  end
 end
 )";
 
@@ -99,6 +108,9 @@ TEST(FormReaderLenient, WarnsStepsOverAndBuildsTheRest)
                   "not found by its name",
                   "line 44, column 17: warning: value of the wrong type for property 'Width': an "
                   "integer expected",
+                  "line 51, column 5: warning: control 'Misplaced' must be placed on a "
+                  "control: left out with what it holds",
+                  "line 57, column 5: warning: unknown property 'Colour' of an unnamed TPanel",
                   "line 38, column 20: warning: unresolved reference to 'Nobody'",
               }));
 
@@ -135,6 +147,8 @@ TEST(FormReaderLenient, WarnsStepsOverAndBuildsTheRest)
     ASSERT_TRUE(bar);
     ASSERT_EQ(bar->Panels()->Count(), 2);
     EXPECT_EQ(bar->Panels()->Items(1)->Width(), 50);
+    EXPECT_FALSE(form.findChild<QObject*>(QStringLiteral("Misplaced")));
+    EXPECT_FALSE(form.findChild<QObject*>(QStringLiteral("Within")));
     // Every component is the form's and has finished loading.
     for (QObject* child : form.findChildren<QObject*>())
         if (TComponent* c = TComponent::From(child)) {
