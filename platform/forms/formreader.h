@@ -37,7 +37,8 @@
 // - a character beyond U+FFFF may be written as its two UTF-16 halves
 //   (#55357#56836), also split by a "+" line continuation or with quoted text
 //   around them; a half that does not stand with its other half is refused;
-// - a property path segment may start with an underscore (Chart.Series._Values).
+// - a property path segment may start with an underscore (Chart.Series._Values);
+// - a reference to no component is written nil.
 //
 // A description is outside text, so the reader holds it to these limits and
 // refuses anything beyond them with EFormReadError:
@@ -95,7 +96,8 @@ struct FormReadWarning {
 //   properties are skipped without a word, and its children are placed inside
 //   it. One that gives neither Width nor Height is a non-visual component
 //   (a menu, a timer, a data source), whose placeholder stays hidden, as the
-//   component is in the running program;
+//   component is in the running program; so does one held by a non-visual
+//   component of a known class;
 // - an unknown property, or a value the property cannot take (wrong type,
 //   out of range, not a value of the enumeration, refused by the setter): the
 //   property keeps its value;
@@ -111,7 +113,7 @@ struct FormReadOptions {
 
 // Reads `description` into `form`, whose class must be the one the root object
 // line names (unless the options say otherwise); the form takes the root
-// object's name.
+// object's name. A byte order mark at the start is no part of the text.
 void ReadForm(QObject* form, const QString& description, const FormReadOptions& options = {});
 // The same, from a compiled-in resource (":/...") or a regular file; a file that
 // cannot be opened, or is not a regular file (a named pipe, a folder, a device),
