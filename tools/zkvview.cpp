@@ -1,8 +1,13 @@
-// zkvview FILE [--png OUT] [--pictures DIR]: opens a form description that uses
-// the pack's controls and shows it, or writes its picture to OUT (no display
-// needed). The form's own class and handlers belong to a program the viewer
-// does not have: any form class is accepted and handlers are left unbound. A
-// broken description prints its line and column and ends with status 1.
+// zkvview FILE [--png OUT] [--pictures DIR] [--strict]: opens a form
+// description and shows it, or writes its picture to OUT (no display needed).
+// The form's own class and handlers belong to a program the viewer does not
+// have: any form class is accepted and handlers are left unbound. What the
+// viewer cannot build is stepped over with a warning naming line and column: a
+// component of a class it does not know shows as a placeholder at its place,
+// an unknown property or a value it cannot take is skipped. --strict refuses
+// the form at the first such problem, as a program reading its own form does.
+// A broken description (its text, not its classes) prints its line and column
+// and ends with status 1 in either mode.
 //
 // The pictures that program compiled in are looked for on disk instead: in
 // DIR, in the description's folder, in a "resources" folder inside it and in
@@ -28,7 +33,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: zkvview FILE [--png OUT] [--pictures DIR]\n");
+    std::fprintf(stderr, "usage: zkvview FILE [--png OUT] [--pictures DIR] [--strict]\n");
     return 2;
 }
 
@@ -206,8 +211,11 @@ int main(int argc, char** argv)
     QString file;
     QString png;
     QString pictures;
+    bool strict = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--strict") == 0)
+            strict = true;
+        else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc)
             png = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc)
             pictures = QString::fromLocal8Bit(argv[++i]);
@@ -241,8 +249,14 @@ int main(int argc, char** argv)
     app.SetTitle(QStringLiteral("zkvview"));
     SetPictureFolders(PictureFoldersFor(file, pictures));
     TForm form;
+    FormReadOptions options{true, true, {}};
+    if (!strict)
+        options.warning = [&file](const FormReadWarning& warning) {
+            std::fprintf(stderr, "zkvview: %s: %s\n", qPrintable(file),
+                         qPrintable(QuotedFormText(warning.Message())));
+        };
     try {
-        ReadFormFile(&form, file, FormReadOptions{true, true});
+        ReadFormFile(&form, file, options);
     } catch (const EFormReadError& error) {
         std::fprintf(stderr, "zkvview: %s: %s\n", qPrintable(file), qPrintable(error.Message()));
         return 1;

@@ -4,12 +4,14 @@
 #include "colors.h"
 #include "component.h"
 #include "form.h"
+#include "placeholder.h"
 #include "registry.h"
 
 #include <QFile>
 #include <QHash>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -38,10 +40,18 @@ struct Position {
     throw EFormReadError(at.line, at.column, problem);
 }
 
+// A surrogate code (#55357) in a string: its place in the text and in the
+// description. It must stand beside its other half once the string is whole.
+struct Half {
+    qsizetype index;
+    Position at;
+};
+
 struct Token {
     enum Kind { End, Ident, Integer, Float, String, Symbol, Binary };
     Kind kind = End;
     QString text;
+    std::vector<Half> halves;
     qint64 integer = 0;
     double real = 0;
     QByteArray binary;
@@ -123,7 +133,8 @@ private:
         // A name never spans lines: it is one slice of the text.
         const qsizetype start = m_index;
         while (!AtEnd() && (Peek().isLetterOrNumber() || Peek() == QLatin1Char('_') ||
-                            (Peek() == QLatin1Char('.') && PeekAt(1).isLetter())))
+                            (Peek() == QLatin1Char('.') &&
+                             (PeekAt(1).isLetter() || PeekAt(1) == QLatin1Char('_')))))
             ++m_index;
         t.text = m_text.mid(start, m_index - start);
         m_pos.column += int(m_index - start);
@@ -204,7 +215,7 @@ private:
                     digits += Advance();
                 if (digits.isEmpty())
                     Fail(start, QStringLiteral("character code expected after '#'"));
-                AppendCharacter(t.text, digits, start);
+                AppendCharacter(t, digits, start);
             } else {
                 break;
             }
@@ -213,8 +224,10 @@ private:
     }
 
     // Codes name Unicode characters: those beyond 65535 become a surrogate pair;
-    // a surrogate alone, or a code past U+10FFFF, names no character.
-    static void AppendCharacter(QString& text, const QString& digits, Position at)
+    // a code past U+10FFFF names no character. A surrogate code is half of a
+    // character written as UTF-16: it is kept, and the string it ends up in
+    // must pair it (CheckHalves).
+    static void AppendCharacter(Token& t, const QString& digits, Position at)
     {
         qsizetype zeros = 0;
         while (zeros + 1 < digits.size() && digits[zeros] == QLatin1Char('0'))
@@ -227,12 +240,13 @@ private:
                          "character code #%1 is beyond the last Unicode character (#1114111)")
                          .arg(significant.size() > 12 ? significant.left(12) + QStringLiteral("...")
                                                       : significant));
-        if (QChar::isSurrogate(code))
-            Fail(at,
-                 QStringLiteral("character code #%1 is half of a surrogate pair, not a character")
-                     .arg(code));
+        if (QChar::isSurrogate(code)) {
+            t.halves.push_back({t.text.size(), at});
+            t.text += QChar(char16_t(code));
+            return;
+        }
         const char32_t c = code;
-        text += QString::fromUcs4(&c, 1);
+        t.text += QString::fromUcs4(&c, 1);
     }
 
     Token ReadBinary(Token& t)
@@ -288,12 +302,31 @@ struct Property {
 };
 
 struct ObjectNode {
+    // The name is empty for a component the designer wrote without one.
     QString name;
     QString className;
     Position at;
+    // An inline frame: the names of the components inside it are its own.
+    bool isInline = false;
+    // Whether "Width" or "Height" is among the properties: a control's size.
+    bool HasSize() const
+    {
+        return std::any_of(properties.cbegin(), properties.cend(), [](const Property& p) {
+            return !p.name.compare(QLatin1String("Width"), Qt::CaseInsensitive) ||
+                   !p.name.compare(QLatin1String("Height"), Qt::CaseInsensitive);
+        });
+    }
     std::vector<Property> properties;
     std::vector<ObjectNode> children;
 };
+
+// How a message names an object: by its name, or by its class when the
+// designer wrote it without one.
+QString Label(const ObjectNode& node)
+{
+    return node.name.isEmpty() ? QStringLiteral("of class '%1'").arg(QuotedFormText(node.className))
+                               : QStringLiteral("'%1'").arg(QuotedFormText(node.name));
+}
 
 class Parser {
 public:
@@ -383,16 +416,25 @@ private:
         node.at = m_token.at;
         if (!IsWord("object") && !IsWord("inherited") && !IsWord("inline"))
             Fail(m_token.at, QStringLiteral("'object' expected but %1 found").arg(Describe()));
+        node.isInline = IsWord("inline");
         Shift();
-        node.name = ExpectIdent(QStringLiteral("a component name"));
-        Expect(':');
-        node.className = ExpectIdent(QStringLiteral("a class name"));
+        // "object TPage" alone is a component without a name.
+        const QString first = ExpectIdent(QStringLiteral("a component name"));
+        if (IsSymbol(':')) {
+            Shift();
+            node.name = first;
+            node.className = ExpectIdent(QStringLiteral("a class name"));
+        } else {
+            node.className = first;
+        }
+        if (IsSymbol('['))
+            SkipCreationIndex();
         m_openColumns.push_back(node.at.column);
         for (;;) {
             if (m_token.kind == Token::End) {
-                const Unclosed& unclosed = m_lostEnd ? *m_lostEnd : Unclosed{node.name, node.at};
-                Fail(unclosed.at, QStringLiteral("object '%1' is not closed by 'end'")
-                                      .arg(QuotedFormText(unclosed.name)));
+                const Unclosed& unclosed = m_lostEnd ? *m_lostEnd : Unclosed{Label(node), node.at};
+                Fail(unclosed.at,
+                     QStringLiteral("object %1 is not closed by 'end'").arg(unclosed.label));
             }
             if (IsWord("end")) {
                 NoteEnd(node);
@@ -406,6 +448,22 @@ private:
             }
             node.properties.push_back(ParseProperty());
         }
+    }
+
+    // "[2]": the component's place in its ancestor's creation order. Without
+    // the ancestor's description there is nothing to order it among.
+    void SkipCreationIndex()
+    {
+        const Position at = m_token.at;
+        Shift();
+        if (m_token.kind != Token::Integer || m_token.integer < 0)
+            Fail(m_token.at,
+                 QStringLiteral("a creation order index expected after '[' but %1 found")
+                     .arg(Describe()));
+        Shift();
+        if (!IsSymbol(']'))
+            Fail(at, QStringLiteral("creation order index is not closed by ']'"));
+        Shift();
     }
 
     Property ParseProperty()
@@ -433,19 +491,26 @@ private:
             v.real = m_token.real;
             Shift();
             return v;
-        case Token::String:
+        case Token::String: {
             v.kind = Value::String;
-            v.text = m_token.text;
-            Shift();
+            std::vector<Half> halves;
+            const auto take = [&] {
+                for (const Half& half : m_token.halves)
+                    halves.push_back({v.text.size() + half.index, half.at});
+                v.text += m_token.text;
+                Shift();
+            };
+            take();
             // Long strings continue on the next line after a '+'.
             while (IsSymbol('+')) {
                 Shift();
                 if (m_token.kind != Token::String)
                     Fail(m_token.at, QStringLiteral("a string expected after '+'"));
-                v.text += m_token.text;
-                Shift();
+                take();
             }
+            CheckHalves(v.text, halves);
             return v;
+        }
         case Token::Binary:
             v.kind = Value::Binary;
             v.binary = m_token.binary;
@@ -474,6 +539,24 @@ private:
             break;
         }
         Fail(m_token.at, QStringLiteral("a value expected but %1 found").arg(Describe()));
+    }
+
+    // Each surrogate code must be one half of a pair: a high half just before a
+    // low one. Text between quotes holds whole characters only, so a half's
+    // neighbour that is the other half came from a code too.
+    static void CheckHalves(const QString& text, const std::vector<Half>& halves)
+    {
+        for (const Half& half : halves) {
+            const QChar c = text[half.index];
+            const bool paired =
+                c.isHighSurrogate()
+                    ? half.index + 1 < text.size() && text[half.index + 1].isLowSurrogate()
+                    : half.index > 0 && text[half.index - 1].isHighSurrogate();
+            if (!paired)
+                Fail(half.at, QStringLiteral(
+                                  "character code #%1 is half of a surrogate pair, not a character")
+                                  .arg(c.unicode()));
+        }
     }
 
     // These fill the value in place: returning a copy would copy every nested
@@ -538,7 +621,7 @@ private:
     // which object lost it is the indentation: the first 'end' that closes an
     // object but stands in the column of an enclosing object's line.
     struct Unclosed {
-        QString name;
+        QString label;
         Position at;
     };
     void NoteEnd(const ObjectNode& node)
@@ -548,7 +631,7 @@ private:
             return;
         const auto enclosing = m_openColumns.cend() - 1;
         if (std::find(m_openColumns.cbegin(), enclosing, column) != enclosing)
-            m_lostEnd = Unclosed{node.name, node.at};
+            m_lostEnd = Unclosed{Label(node), node.at};
     }
 
     Lexer m_lexer;
@@ -565,6 +648,8 @@ struct PendingReference {
     QMetaProperty property;
     QString name;
     Position at;
+    // Where the name is looked for first (Builder::Find).
+    const QObject* scope;
 };
 
 // A value the form had before the description assigned it.
@@ -644,46 +729,149 @@ private:
         SetLoading(m_form, false);
     }
 
-    void Fill(QObject* object, const ObjectNode& node)
+    bool Lenient() const { return bool(m_options.warning); }
+
+    void Warn(Position at, const QString& problem) const
     {
-        for (const Property& p : node.properties)
-            Assign(object, p, object == m_form);
-        for (const ObjectNode& child : node.children)
-            Fill(Create(object, child), child);
+        m_options.warning(FormReadWarning{at.line, at.column, problem});
     }
 
+    // Runs one step of the build. A lenient read reports what the step refused
+    // and goes on with the next; a strict one lets the refusal end the read.
+    template <class Step> void Try(Step step)
+    {
+        if (!Lenient())
+            return step();
+        try {
+            step();
+        } catch (const EFormReadError& error) {
+            Warn(Position{error.Line(), error.Column()}, ProblemOf(error));
+        }
+    }
+
+    // The problem of an error, without the "line L, column C: " it begins with.
+    static QString ProblemOf(const EFormReadError& error)
+    {
+        const QString prefix =
+            QStringLiteral("line %1, column %2: ").arg(error.Line()).arg(error.Column());
+        const QString message = error.Message();
+        return message.startsWith(prefix) ? message.mid(prefix.size()) : message;
+    }
+
+    // What a placeholder takes of its unknown class's properties: where it is
+    // and whether it shows. The rest belongs to the class it stands for.
+    static bool PlaceholderTakes(const Property& p)
+    {
+        for (const char* name : {"Left", "Top", "Width", "Height", "Align", "Visible"})
+            if (!p.name.compare(QLatin1String(name), Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+    void Fill(QObject* object, const ObjectNode& node)
+    {
+        const bool placeholder = qobject_cast<TPlaceholder*>(object);
+        for (const Property& p : node.properties)
+            if (!placeholder || PlaceholderTakes(p))
+                Try([&] { Assign(object, p, object == m_form); });
+        // The components inside an inline frame belong to the frame, as in
+        // the program: two frames of one class hold components of the same
+        // names, and their references mean their own.
+        const QObject* outer = m_scope;
+        if (node.isInline && object != m_form) {
+            m_outerScope.insert(object, outer);
+            m_scope = object;
+        }
+        for (const ObjectNode& child : node.children)
+            if (QObject* created = Create(object, child))
+                Fill(created, child);
+        m_scope = outer;
+    }
+
+    // The component a child object line makes, or nullptr where a lenient read
+    // leaves it out.
     QObject* Create(QObject* container, const ObjectNode& node)
     {
-        if (!ClassRegistry::Has(node.className))
+        const bool known = ClassRegistry::Has(node.className);
+        if (!known && !Lenient())
             Fail(node.at, QStringLiteral("unknown class '%1'").arg(QuotedFormText(node.className)));
-        if (Find(node.name))
-            Fail(node.at, QStringLiteral("a component named '%1' already exists")
-                              .arg(QuotedFormText(node.name)));
+        bool named = !node.name.isEmpty();
+        if (named && FindIn(m_scope, node.name)) {
+            const QString problem = QStringLiteral("a component named '%1' already exists")
+                                        .arg(QuotedFormText(node.name));
+            if (!Lenient())
+                Fail(node.at, problem);
+            Warn(node.at, problem + QStringLiteral(": this one is not found by its name"));
+            named = false;
+        }
         auto* parent = qobject_cast<QWidget*>(container);
-        QObject* object = ClassRegistry::Create(node.className, parent, m_form);
+        QObject* object = known ? ClassRegistry::Create(node.className, parent, m_form)
+                                : CreatePlaceholder(parent, node);
+        if (!parent && object->isWidgetType() && known) {
+            const QString problem =
+                QStringLiteral("control %1 must be placed on a control").arg(Label(node));
+            if (Lenient()) {
+                delete object;
+                Warn(node.at, problem + QStringLiteral(": left out with what it holds"));
+                return nullptr;
+            }
+            m_created.push_back(object);
+            Fail(node.at, problem);
+        }
         m_created.push_back(object);
         m_loading.push_back(object);
-        if (!parent && object->isWidgetType())
-            Fail(node.at, QStringLiteral("control '%1' must be placed on a control")
-                              .arg(QuotedFormText(node.name)));
         if (!object->isWidgetType() && !object->parent())
             object->setParent(m_form);
         object->setObjectName(node.name);
-        m_names.insert(NameKey(node.name), object);
+        if (named)
+            m_names.insert(ScopedKey(m_scope, node.name), object);
         SetLoading(object, true);
         if (TComponent* c = TComponent::From(object))
             c->SetOwner(TComponent::From(m_form));
         return object;
     }
 
+    // A component of a class nobody registered, in a lenient read. One without
+    // a size is not a control (a menu, a timer, a data source): the running
+    // program shows nothing of it, and neither does its placeholder. So is what
+    // such a component holds, and whatever a non-visual component of a known
+    // class holds, which has no control to be placed on.
+    QObject* CreatePlaceholder(QWidget* parent, const ObjectNode& node)
+    {
+        Warn(node.at, QStringLiteral("unknown class '%1': shown as a placeholder")
+                          .arg(QuotedFormText(node.className)));
+        QWidget* home = parent ? parent : qobject_cast<QWidget*>(m_form);
+        auto* placeholder = new TPlaceholder(node.className, home);
+        if (!node.HasSize() || !parent)
+            placeholder->hide();
+        return placeholder;
+    }
+
     // Components are looked up by name for every new one (to refuse a second
     // of the same name) and for every reference: a hash keeps that linear in
-    // the number of components.
-    QObject* Find(const QString& name) const
+    // the number of components. Names are unique within their scope, the form
+    // or an inline frame (a null scope is the form's).
+    static QString ScopedKey(const QObject* scope, const QString& name)
     {
-        if (m_form->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        return QString::number(quintptr(scope), 16) + QLatin1Char(':') + NameKey(name);
+    }
+
+    QObject* FindIn(const QObject* scope, const QString& name) const
+    {
+        if (!scope && m_form->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return m_form;
-        return m_names.value(NameKey(name)).data();
+        return m_names.value(ScopedKey(scope, name)).data();
+    }
+
+    // A reference names a component of its own scope, or of one around it.
+    QObject* Find(const QString& name, const QObject* scope = nullptr) const
+    {
+        for (;; scope = m_outerScope.value(scope)) {
+            if (QObject* found = FindIn(scope, name))
+                return found;
+            if (!scope)
+                return nullptr;
+        }
     }
 
     // The pack's published properties come before Qt's own, whose lower-case
@@ -721,6 +909,15 @@ private:
         return meta;
     }
 
+    // "TPanel 'Panel1'", or the class alone for a component without a name.
+    static QString Describe(const QObject* object)
+    {
+        const QString className = QLatin1String(object->metaObject()->className());
+        if (object->objectName().isEmpty())
+            return QStringLiteral("an unnamed %1").arg(className);
+        return QStringLiteral("%1 '%2'").arg(className, QuotedFormText(object->objectName()));
+    }
+
     // Follows "Font.Name" to the Font object and its Name property.
     std::pair<QObject*, QMetaProperty> Resolve(QObject* object, const Property& p)
     {
@@ -729,10 +926,9 @@ private:
         for (int i = 0; i < parts.size(); ++i) {
             const int index = FindProperty(target->metaObject(), parts[i]);
             if (index < 0)
-                Fail(p.at, QStringLiteral("unknown property '%1' of %2 '%3'")
+                Fail(p.at, QStringLiteral("unknown property '%1' of %2")
                                .arg(QuotedFormText(parts.mid(0, i + 1).join(QLatin1Char('.'))),
-                                    QLatin1String(object->metaObject()->className()),
-                                    QuotedFormText(object->objectName())));
+                                    Describe(object)));
             const QMetaProperty property = target->metaObject()->property(index);
             if (i + 1 == parts.size())
                 return {target, property};
@@ -856,7 +1052,12 @@ private:
                 return FillCollection(property.read(target).value<QObject*>(), p);
             if (v.kind != Value::Ident)
                 WrongType(p, QStringLiteral("the name of a component"));
-            m_references.push_back({target, property, v.text, v.at});
+            // The designer writes a reference to no component as nil.
+            if (!v.text.compare(QLatin1String("nil"), Qt::CaseInsensitive)) {
+                QObject* none = nullptr;
+                return WriteChecked(target, property, p, QVariant(type, &none));
+            }
+            m_references.push_back({target, property, v.text, v.at, m_scope});
             return;
         }
         switch (type.id()) {
@@ -954,7 +1155,7 @@ private:
                 Fail(p.at, QStringLiteral("property '%1' is not a collection")
                                .arg(QuotedFormText(p.name)));
             for (const Property& itemProperty : item)
-                Assign(created, itemProperty);
+                Try([&] { Assign(created, itemProperty); });
         }
         batch.End();
     }
@@ -1003,27 +1204,33 @@ private:
 
     void ResolveReferences()
     {
-        for (const PendingReference& ref : m_references) {
-            QObject* found = Find(ref.name);
-            if (!found)
-                Fail(ref.at,
-                     QStringLiteral("unresolved reference to '%1'").arg(QuotedFormText(ref.name)));
-            const QMetaObject* expected = ref.property.metaType().metaObject();
-            if (expected && !found->metaObject()->inherits(expected))
-                Fail(ref.at, QStringLiteral("'%1' is a %2, not a %3")
-                                 .arg(QuotedFormText(ref.name),
-                                      QLatin1String(found->metaObject()->className()),
-                                      QLatin1String(expected->className())));
-            QVariant value(ref.property.metaType(), &found);
-            if (!ref.target || !ref.property.write(ref.target.data(), value))
-                Fail(ref.at, QStringLiteral("property '%1' cannot be assigned")
-                                 .arg(QLatin1String(ref.property.name())));
-        }
+        for (const PendingReference& ref : m_references)
+            Try([&] { ResolveReference(ref); });
+    }
+
+    void ResolveReference(const PendingReference& ref)
+    {
+        QObject* found = Find(ref.name, ref.scope);
+        if (!found)
+            Fail(ref.at,
+                 QStringLiteral("unresolved reference to '%1'").arg(QuotedFormText(ref.name)));
+        const QMetaObject* expected = ref.property.metaType().metaObject();
+        if (expected && !found->metaObject()->inherits(expected))
+            Fail(ref.at,
+                 QStringLiteral("'%1' is a %2, not a %3")
+                     .arg(QuotedFormText(ref.name), QLatin1String(found->metaObject()->className()),
+                          QLatin1String(expected->className())));
+        QVariant value(ref.property.metaType(), &found);
+        if (!ref.target || !ref.property.write(ref.target.data(), value))
+            Fail(ref.at, QStringLiteral("property '%1' cannot be assigned")
+                             .arg(QLatin1String(ref.property.name())));
     }
 
     QObject* m_form;
     FormReadOptions m_options;
     QHash<QString, QPointer<QObject>> m_names;
+    const QObject* m_scope = nullptr;
+    QHash<const QObject*, const QObject*> m_outerScope;
     std::vector<SavedValue> m_saved;
     std::vector<QPointer<QObject>> m_created;
     std::vector<QPointer<QObject>> m_loading;
@@ -1045,9 +1252,50 @@ QString QuotedFormText(const QString& text)
     return out;
 }
 
+QString FormReadWarning::Message() const
+{
+    return QStringLiteral("line %1, column %2: warning: %3").arg(line).arg(column).arg(problem);
+}
+
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the five codes it leaves unassigned read as
+// the control characters of the same number, as Windows reads them.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString FromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto b = uchar(byte);
+        *out++ = b >= 0x80 && b < 0xA0 ? QChar(kWindows1252High[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+} // namespace
+
+QString FormDescriptionText(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(view);
+    if (utf8.hasError())
+        return FromWindows1252(view);
+    return text;
+}
+
 void ReadForm(QObject* form, const QString& description, const FormReadOptions& options)
 {
-    const ObjectNode root = Parser(description).ParseRoot();
+    // A byte order mark that came through a decoder of the caller's own.
+    const QString text = description.startsWith(QChar(0xFEFF)) ? description.mid(1) : description;
+    const ObjectNode root = Parser(text).ParseRoot();
     Builder(form, options).Build(root);
 }
 
@@ -1132,5 +1380,5 @@ void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& opt
         throw EFormReadError(QStringLiteral("form description %1 is larger than %2 bytes")
                                  .arg(QuotedFormText(path))
                                  .arg(kMaxFormFileSize));
-    ReadForm(form, QString::fromUtf8(bytes), options);
+    ReadForm(form, FormDescriptionText(bytes), options);
 }

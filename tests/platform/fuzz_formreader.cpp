@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the form reader. A description may be refused with
-// EFormReadError; any other exception, a crash or a sanitizer report is a bug.
+// Feeds arbitrary bytes to the form reader, as a program reads its own form and
+// as the viewer reads any form (leniently, with placeholders and warnings). A
+// description may be refused with EFormReadError; any other exception, a crash
+// or a sanitizer report is a bug.
 //
 // Built with -fsanitize=fuzzer, libFuzzer drives LLVMFuzzerTestOneInput. Built
 // without it, main() runs every file of a seed corpus and then a fixed number
@@ -50,12 +52,20 @@ void EnsureApplication()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     EnsureApplication();
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = FormDescriptionText(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     TFuzzForm form;
     try {
         ReadForm(&form, text);
     } catch (const EFormReadError&) {
         // Refusing a bad description is the reader's job.
+    }
+    TFuzzForm viewed;
+    int warnings = 0;
+    try {
+        ReadForm(&viewed, text,
+                 FormReadOptions{true, true, [&warnings](const FormReadWarning&) { ++warnings; }});
+    } catch (const EFormReadError&) {
     }
     return 0;
 }
@@ -102,7 +112,19 @@ const char* const kTokens[] = {"object ",
                                "object Y: TZKVEditDate\n",
                                "Date = 1e308\n",
                                "Items.Strings = (\n'a'\n'b')\n",
-                               "height = 14\n"};
+                               "height = 14\n",
+                               "inherited ",
+                               "inline ",
+                               " [0]",
+                               "#55357",
+                               "#56836",
+                               "#55357#56836",
+                               "object TPanel\n",
+                               "object U: TNoSuchClass\n",
+                               "Partner = nil\n",
+                               "._",
+                               "\xEF\xBB\xBF",
+                               "\xE9"};
 
 std::vector<std::string> ReadCorpus(const QString& folder)
 {

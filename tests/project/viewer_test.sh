@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The form viewer on a good description of another program's form (its own
-# class, handlers the viewer does not have), on a broken one, on a file that is
+# class, handlers the viewer does not have), on one naming classes and
+# properties the pack lacks (leniently and with --strict), on a broken one, on a file that is
 # not there or is not a regular file, on a form with no area, on pictures it
 # finds beside the description or not at all, and without a display.
 set -euo pipefail
@@ -66,6 +67,55 @@ for path in "$work/pipe.dfm" "$work/folder.dfm" /dev/null; do
     grep -q "not a regular file" "$work/err.txt" || fail "$path: no reason: $(cat "$work/err.txt")"
     [ ! -e "$work/special.png" ] || fail "$path left a picture"
 done
+
+# A form of another program names classes and properties the pack lacks: the
+# viewer shows what it knows, puts a placeholder where each unknown control
+# stands, says what it skipped with line and column, and succeeds; --strict
+# refuses it at the first problem.
+cat >"$work/foreign.dfm" <<'FORM'
+inherited ForeignForm: TForeignForm
+  ClientWidth = 240
+  ClientHeight = 90
+  OldCreateOrder = False
+  object Edit1: TZKVEdit [0]
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 21
+    Text = #55357#56836
+  end
+  object Button1: TButton
+    Left = 8
+    Top = 40
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+  end
+  object Timer1: TTimer
+    Interval = 500
+  end
+end
+FORM
+run "$work/foreign.dfm" --png "$work/foreign.png" >/dev/null 2>"$work/err.txt" ||
+    { cat "$work/err.txt" >&2; fail "a form with unknown classes failed"; }
+grep -q "foreign.dfm: line 4, column 3: warning: unknown property 'OldCreateOrder'" "$work/err.txt" ||
+    fail "no warning for the unknown property: $(cat "$work/err.txt")"
+grep -q "line 12, column 3: warning: unknown class 'TButton': shown as a placeholder" "$work/err.txt" ||
+    fail "no warning for the unknown class: $(cat "$work/err.txt")"
+size=$(identify -format '%wx%h' "$work/foreign.png")
+[ "$size" = 240x90 ] || fail "foreign form: picture of ${size}, expected 240x90"
+# The placeholder's frame starts where the button would: its outer ring is the
+# shadow grey of the classic palette.
+pixel=$(convert "$work/foreign.png" -format '%[pixel:p{8,40}]' info:)
+case "$pixel" in "srgb(128,128,128)" | "rgb(128,128,128)" | gray50 | grey50 | "gray(128)" | "grey(128)") ;;
+*) fail "no placeholder frame at (8,40): $pixel" ;; esac
+status=0
+run "$work/foreign.dfm" --strict --png "$work/strict.png" >/dev/null 2>"$work/err.txt" || status=$?
+[ "$status" = 1 ] || fail "--strict: status $status, expected 1"
+grep -q "line 4, column 3: unknown property 'OldCreateOrder'" "$work/err.txt" ||
+    fail "--strict: $(cat "$work/err.txt")"
+! grep -q "warning:" "$work/err.txt" || fail "--strict warned instead of refusing: $(cat "$work/err.txt")"
+[ ! -e "$work/strict.png" ] || fail "--strict left a picture"
 
 # A form without area has no picture; the writable file is not the cause.
 sed 's/ClientHeight = 90/ClientHeight = 0/' "$work/good.dfm" >"$work/flat.dfm"

@@ -1,0 +1,3 @@
+﻿object Form1: TFuzzForm
+  Caption = 'déjà'
+end

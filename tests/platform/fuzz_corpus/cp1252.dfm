@@ -1,0 +1,6 @@
+object Fé: TFuzzForm
+  // résumé €
+  Caption = 'café “ok”'
+  object Pé: TPanel
+  end
+end
