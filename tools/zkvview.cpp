@@ -18,6 +18,7 @@
 #include "formreader.h"
 #include "imagelist.h"
 #include "picture.h"
+#include "standardcontrols.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -208,6 +209,9 @@ void NoWindowHere(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv)
 {
+    // The viewer opens the forms of any program: the class library's standard
+    // controls are as much its business as the pack's.
+    RegisterStandardControls();
     QString file;
     QString png;
     QString pictures;

@@ -1,0 +1,3 @@
+#include "registration.h"
+
+void RegisterStandardBasicControls() {}

@@ -1,0 +1,13 @@
+#include "standardcontrols.h"
+
+#include "registration.h"
+
+void RegisterStandardControls()
+{
+    static const bool registered = [] {
+        RegisterStandardBasicControls();
+        RegisterStandardExtraControls();
+        return true;
+    }();
+    (void)registered;
+}
