@@ -291,6 +291,35 @@ TEST(FormClose, TheActionOfOnCloseDecidesWhatClosingDoes)
     }
 }
 
+TEST(FormEvents, ShowResizePaintAndHideComeInTheirOrder)
+{
+    TForm form;
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    QStringList events;
+    const auto record = [&events](const char* name) {
+        return [&events, name](QObject*) { events << QLatin1String(name); };
+    };
+    form.SetOnShow(record("OnShow"));
+    form.SetOnResize(record("OnResize"));
+    form.SetOnPaint(record("OnPaint"));
+    form.SetOnHide(record("OnHide"));
+    form.SetOnCreate(record("OnCreate"));
+    zkvtest::ShowAndWait(&form);
+    events.removeAll(QStringLiteral("OnPaint"));
+    EXPECT_EQ(events, (QStringList{"OnResize", "OnShow"}));
+    events.clear();
+    form.resize(250, 120);
+    form.Repaint();
+    form.hide();
+    EXPECT_EQ(events, (QStringList{"OnResize", "OnPaint", "OnHide"}));
+    // OnCreate is the reader's to call, once.
+    events.clear();
+    form.DoCreate();
+    form.DoCreate();
+    EXPECT_EQ(events, QStringList{"OnCreate"});
+}
+
 TEST(FormWindow, WindowStateAndFormStyleBecomeTheWindowsStateAndFlags)
 {
     struct Case {
