@@ -320,6 +320,32 @@ TEST(FormEvents, ShowResizePaintAndHideComeInTheirOrder)
     EXPECT_EQ(events, QStringList{"OnCreate"});
 }
 
+TEST(FormEvents, ActivatingAnotherFormDeactivatesTheFirst)
+{
+    TForm first, second;
+    QStringList events;
+    const auto record = [&events](const char* name) {
+        return [&events, name](QObject* Sender) {
+            events << Sender->objectName() + QLatin1Char(' ') + QLatin1String(name);
+        };
+    };
+    for (TForm* form : {&first, &second}) {
+        form->setObjectName(form == &first ? QStringLiteral("first") : QStringLiteral("second"));
+        form->SetOnActivate(record("OnActivate"));
+        form->SetOnDeactivate(record("OnDeactivate"));
+    }
+    zkvtest::ShowAndWait(&first);
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    zkvtest::ShowAndWait(&second);
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    // Qt tells the new window before the old one: each form's own order is the contract.
+    EXPECT_EQ(events.filter(QStringLiteral("first")),
+              (QStringList{"first OnActivate", "first OnDeactivate"}));
+    EXPECT_EQ(events.filter(QStringLiteral("second")), QStringList{"second OnActivate"});
+}
+
 TEST(FormWindow, WindowStateAndFormStyleBecomeTheWindowsStateAndFlags)
 {
     struct Case {
