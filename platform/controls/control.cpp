@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <algorithm>
@@ -214,12 +215,18 @@ void TControl::SetHeight(int value)
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     SettleBounds();
-    const QSize size(qBound(0, width, kMaxExtent), qBound(0, height, kMaxExtent));
+    QSize size(qBound(0, width, kMaxExtent), qBound(0, height, kMaxExtent));
+    if (m_constraints)
+        size = m_constraints->Constrain(size);
     m_designSize = size;
     const QPoint origin = ParentClientOrigin(m_widget);
     const QRect r(QPoint(qBound(-kMaxCoordinate, left, kMaxCoordinate) + origin.x(),
                          qBound(-kMaxCoordinate, top, kMaxCoordinate) + origin.y()),
                   size);
+    // Placed by anyone but the parent's layout, the control measures its
+    // anchors from here.
+    if (!m_placed)
+        UpdateAnchorRules(r.translated(-origin));
     if (m_widget->geometry() == r)
         return;
     const bool resized = r.size() != m_widget->size();
@@ -227,7 +234,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     // A hidden widget gets its resize event only when shown; lay out now.
     if (resized)
         AlignControls();
-    if (m_align != Vcl::alNone && !m_aligning)
+    if (m_align != Vcl::alNone && !m_placed)
         if (TControl* parent = Parent(); parent && !parent->IsLoading())
             parent->AlignControls();
 }
@@ -262,10 +269,13 @@ void TControl::AlignControls()
 {
     if (m_aligning)
         return;
+    const QScopedValueRollback<bool> aligning(m_aligning, true);
     // The contents rectangle is the class library's adjusted client rectangle:
     // a panel's bevels and a group box's caption are kept clear of.
     const QRect client = ClientRect();
     QRect rect = (m_widget->contentsRect() & client).translated(-client.topLeft());
+    if (m_padding)
+        rect = rect.marginsRemoved(m_padding->Value());
     const QList<TControl*> children = ChildControls();
     // Edges first, in the class library's order, then what is left for alClient.
     for (Vcl::TAlign pass : {Vcl::alTop, Vcl::alBottom, Vcl::alLeft, Vcl::alRight, Vcl::alClient}) {
@@ -273,33 +283,199 @@ void TControl::AlignControls()
             if (c->m_align != pass || c->m_widget->isHidden())
                 continue;
             const int w = c->Width(), h = c->Height();
+            const QMargins m = c->m_alignWithMargins ? c->Margins()->Value() : QMargins();
+            const int across = m.left() + m.right(), down = m.top() + m.bottom();
             QRect r;
             switch (pass) {
             case Vcl::alTop:
-                r = QRect(rect.left(), rect.top(), rect.width(), h);
-                rect.setTop(rect.top() + h);
+                r = QRect(rect.left() + m.left(), rect.top() + m.top(), rect.width() - across, h);
+                rect.setTop(rect.top() + h + down);
                 break;
             case Vcl::alBottom:
-                r = QRect(rect.left(), rect.bottom() + 1 - h, rect.width(), h);
-                rect.setBottom(rect.bottom() - h);
+                r = QRect(rect.left() + m.left(), rect.bottom() + 1 - m.bottom() - h,
+                          rect.width() - across, h);
+                rect.setBottom(rect.bottom() - h - down);
                 break;
             case Vcl::alLeft:
-                r = QRect(rect.left(), rect.top(), w, rect.height());
-                rect.setLeft(rect.left() + w);
+                r = QRect(rect.left() + m.left(), rect.top() + m.top(), w, rect.height() - down);
+                rect.setLeft(rect.left() + w + across);
                 break;
             case Vcl::alRight:
-                r = QRect(rect.right() + 1 - w, rect.top(), w, rect.height());
-                rect.setRight(rect.right() - w);
+                r = QRect(rect.right() + 1 - m.right() - w, rect.top() + m.top(), w,
+                          rect.height() - down);
+                rect.setRight(rect.right() - w - across);
                 break;
             default:
-                r = rect;
+                r = rect.marginsRemoved(m);
                 break;
             }
-            c->m_aligning = true;
-            c->SetBounds(r.x(), r.y(), qMax(0, r.width()), qMax(0, r.height()));
-            c->m_aligning = false;
+            PlaceChild(c, r);
         }
     }
+    AnchorControls(children);
+}
+
+void TControl::PlaceChild(TControl* child, const QRect& bounds)
+{
+    child->m_placed = true;
+    child->SetBounds(bounds.x(), bounds.y(), qMax(0, bounds.width()), qMax(0, bounds.height()));
+    child->m_placed = false;
+}
+
+void TControl::AnchorControls(const QList<TControl*>& children)
+{
+    const QSize size = ClientRect().size();
+    for (TControl* c : children) {
+        if (c->m_align != Vcl::alNone || c->m_anchors == Vcl::TAnchors(Vcl::akLeft | Vcl::akTop) ||
+            c->m_anchorParentSize.isEmpty())
+            continue;
+        const QRect r = c->AnchoredBounds(size);
+        if (r != QRect(c->Left(), c->Top(), c->Width(), c->Height()))
+            PlaceChild(c, r);
+    }
+}
+
+namespace {
+
+// Where one side of a control goes when its parent's extent changes from
+// `before` to `after`: a start and a length from those it was placed with.
+std::pair<int, int> AnchoredSpan(int start, int length, int before, int after, bool nearEdge,
+                                 bool farEdge)
+{
+    const qint64 grown = qint64(after) - before;
+    if (nearEdge && farEdge)
+        return {start, int(std::clamp<qint64>(length + grown, 0, kMaxExtent))};
+    if (farEdge)
+        return {int(std::clamp<qint64>(start + grown, -kMaxCoordinate, kMaxCoordinate)), length};
+    if (nearEdge)
+        return {start, length};
+    // Neither edge: the centre keeps its proportion of the parent.
+    const qint64 centre = start + length / 2;
+    const qint64 moved = (centre * after + before / 2) / before - length / 2;
+    return {int(std::clamp<qint64>(moved, -kMaxCoordinate, kMaxCoordinate)), length};
+}
+
+} // namespace
+
+QRect TControl::AnchoredBounds(QSize parentSize) const
+{
+    const auto [left, width] =
+        AnchoredSpan(m_anchorBounds.x(), m_anchorBounds.width(), m_anchorParentSize.width(),
+                     parentSize.width(), m_anchors & Vcl::akLeft, m_anchors & Vcl::akRight);
+    const auto [top, height] =
+        AnchoredSpan(m_anchorBounds.y(), m_anchorBounds.height(), m_anchorParentSize.height(),
+                     parentSize.height(), m_anchors & Vcl::akTop, m_anchors & Vcl::akBottom);
+    return {left, top, width, height};
+}
+
+void TControl::UpdateAnchorRules(const QRect& bounds)
+{
+    m_anchorBounds = bounds;
+    const TControl* parent = m_widget->isWindow() ? nullptr : Parent();
+    if (!parent) {
+        m_anchorParentSize = QSize();
+        return;
+    }
+    // While a description is read, the parent may not have its designed size
+    // yet (an aligned panel gets it when loaded); the size it stored is the one
+    // the designer measured the anchors from.
+    const QPoint stored = parent->m_storedDesignSize;
+    m_anchorParentSize = parent->IsLoading() && stored.x() > 0 && stored.y() > 0
+                             ? QSize(stored.x(), stored.y())
+                             : parent->ClientRect().size();
+}
+
+void TControl::SetAnchors(Vcl::TAnchors value)
+{
+    if (m_anchors == value)
+        return;
+    m_anchors = value;
+    UpdateAnchorRules(QRect(Left(), Top(), Width(), Height()));
+}
+
+TMargins* TControl::Margins() const
+{
+    if (!m_margins) {
+        m_margins = std::make_unique<TMargins>();
+        QObject::connect(m_margins.get(), &TMargins::Changed, m_widget, [this] {
+            if (m_alignWithMargins && m_align != Vcl::alNone)
+                if (TControl* parent = Parent(); parent && !parent->IsLoading())
+                    parent->AlignControls();
+        });
+    }
+    return m_margins.get();
+}
+
+void TControl::SetMargins(TMargins* value)
+{
+    if (value)
+        Margins()->Assign(*value);
+}
+
+void TControl::SetAlignWithMargins(bool value)
+{
+    if (m_alignWithMargins == value)
+        return;
+    m_alignWithMargins = value;
+    if (m_align != Vcl::alNone)
+        if (TControl* parent = Parent(); parent && !parent->IsLoading())
+            parent->AlignControls();
+}
+
+TPadding* TControl::Padding() const
+{
+    if (!m_padding) {
+        m_padding = std::make_unique<TPadding>();
+        QObject::connect(m_padding.get(), &TPadding::Changed, m_widget, [this] {
+            if (!IsLoading())
+                const_cast<TControl*>(this)->AlignControls();
+        });
+    }
+    return m_padding.get();
+}
+
+void TControl::SetPadding(TPadding* value)
+{
+    if (value)
+        Padding()->Assign(*value);
+}
+
+TSizeConstraints* TControl::Constraints() const
+{
+    if (!m_constraints) {
+        m_constraints = std::make_unique<TSizeConstraints>();
+        QObject::connect(m_constraints.get(), &TSizeConstraints::Changed, m_widget,
+                         [this] { const_cast<TControl*>(this)->ConstraintsChanged(); });
+    }
+    return m_constraints.get();
+}
+
+void TControl::SetConstraints(TSizeConstraints* value)
+{
+    if (value)
+        Constraints()->Assign(*value);
+}
+
+void TControl::ConstraintsChanged()
+{
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TControl::SetStoredDesignSize(QPoint value)
+{
+    m_storedDesignSize = QPoint(qBound(0, value.x(), kMaxExtent), qBound(0, value.y(), kMaxExtent));
+}
+
+void TControl::SetBiDiMode(Vcl::TBiDiMode value)
+{
+    if (IsEnumValue(value))
+        m_biDiMode = value;
+}
+
+void TControl::SetHelpType(Vcl::THelpType value)
+{
+    if (IsEnumValue(value))
+        m_helpType = value;
 }
 
 bool TControl::Enabled() const
@@ -743,6 +919,12 @@ bool TControl::HandleKeyEvent(QKeyEvent* event)
     // A key a handler changed comes back here on its way to the native handling.
     if (m_forwardingKey)
         return true;
+    // A previewing window saw its controls' keys before they did; Qt hands it
+    // again those a control leaves unused.
+    if (PreviewsKeys())
+        if (QWidget* focus = QApplication::focusWidget();
+            focus && focus != m_widget && m_widget->isAncestorOf(focus))
+            return true;
     const bool press = event->type() == QEvent::KeyPress;
     // Ctrl+Tab turns the page wherever the focus is, before the control's own
     // handlers see the key, unless the control types tabs.
@@ -752,13 +934,25 @@ bool TControl::HandleKeyEvent(QKeyEvent* event)
         return false;
     }
     QPointer<QObject> alive(Self());
+    TControl* const previewer = KeyPreviewer();
     const quint16 originalKey = VirtualKeyOf(*event);
     quint16 key = originalKey;
     const Vcl::TShiftState shift = ShiftStateOf(event->modifiers());
-    if (press)
-        KeyDown(key, shift);
-    else
-        KeyUp(key, shift);
+    // A previewing window has the key first, and may take it by clearing it.
+    if (previewer) {
+        if (press)
+            previewer->KeyDown(key, shift);
+        else
+            previewer->KeyUp(key, shift);
+        if (!alive)
+            return false;
+    }
+    if (key != 0 || originalKey == 0) {
+        if (press)
+            KeyDown(key, shift);
+        else
+            KeyUp(key, shift);
+    }
     if (!alive)
         return false;
     // A cleared key stops everything the key would do, its character included.
@@ -769,7 +963,10 @@ bool TControl::HandleKeyEvent(QKeyEvent* event)
     const QChar originalChar = press ? CharOf(*event) : QChar();
     QChar typed = originalChar;
     if (!originalChar.isNull()) {
-        KeyPress(typed);
+        if (previewer)
+            previewer->KeyPress(typed);
+        if (alive && !typed.isNull())
+            KeyPress(typed);
         if (!alive)
             return false;
     }
@@ -790,6 +987,15 @@ bool TControl::HandleKeyEvent(QKeyEvent* event)
             ForwardCharacter(*event, typed);
     }
     return false;
+}
+
+TControl* TControl::KeyPreviewer() const
+{
+    QWidget* window = m_widget->window();
+    if (window == m_widget)
+        return nullptr;
+    TControl* form = FromWidget(window);
+    return form && form->PreviewsKeys() ? form : nullptr;
 }
 
 void TControl::ForwardKey(const QKeyEvent& original, int qtKey, Qt::KeyboardModifiers modifiers,

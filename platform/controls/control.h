@@ -7,6 +7,7 @@
 #include "colors.h"
 #include "component.h"
 #include "font.h"
+#include "margins.h"
 #include "vcl.h"
 
 #include <QEvent>
@@ -55,6 +56,64 @@ public:
     }
     Vcl::TAlign Align() const { return m_align; }
     void SetAlign(Vcl::TAlign value);
+
+    // The parent's edges the control keeps its distance to when the parent is
+    // resized; with neither edge of a direction, the control keeps its centre
+    // at the same proportion of the parent. Distances count from where the
+    // control was last placed and the parent's client size then: while a
+    // description is read, the parent's DesignSize when it has one.
+    Vcl::TAnchors Anchors() const { return m_anchors; }
+    void SetAnchors(Vcl::TAnchors value);
+    // Margins keep an aligned control clear of its neighbours and of the
+    // parent's edges when AlignWithMargins is set.
+    TMargins* Margins() const;
+    void SetMargins(TMargins* value);
+    bool AlignWithMargins() const { return m_alignWithMargins; }
+    void SetAlignWithMargins(bool value);
+    // The inset of the client area that the aligned children fill.
+    TPadding* Padding() const;
+    void SetPadding(TPadding* value);
+    // Limits every size the control is given.
+    TSizeConstraints* Constraints() const;
+    void SetConstraints(TSizeConstraints* value);
+    // The client size the control had in the form designer, as a description
+    // stores it (width, height): the size its anchored children measure from.
+    // (0, 0) when none was stored.
+    QPoint StoredDesignSize() const { return m_storedDesignSize; }
+    void SetStoredDesignSize(QPoint value);
+
+    // Stored for the description's sake, without effect here: Qt always paints
+    // through a back buffer, draws the pack's own frames itself, lays out left
+    // to right, has no help system and no visual styles; the Explicit bounds
+    // are the designer's memory of the bounds before alignment.
+    bool ParentBackground() const { return m_parentBackground; }
+    void SetParentBackground(bool value) { m_parentBackground = value; }
+    bool DoubleBuffered() const { return m_doubleBuffered; }
+    void SetDoubleBuffered(bool value) { m_doubleBuffered = value; }
+    int ExplicitLeft() const { return m_explicitBounds.x(); }
+    void SetExplicitLeft(int value) { m_explicitBounds.moveLeft(value); }
+    int ExplicitTop() const { return m_explicitBounds.y(); }
+    void SetExplicitTop(int value) { m_explicitBounds.moveTop(value); }
+    int ExplicitWidth() const { return m_explicitBounds.width(); }
+    void SetExplicitWidth(int value) { m_explicitBounds.setWidth(value); }
+    int ExplicitHeight() const { return m_explicitBounds.height(); }
+    void SetExplicitHeight(int value) { m_explicitBounds.setHeight(value); }
+    Vcl::TBiDiMode BiDiMode() const { return m_biDiMode; }
+    void SetBiDiMode(Vcl::TBiDiMode value);
+    bool ParentBiDiMode() const { return m_parentBiDiMode; }
+    void SetParentBiDiMode(bool value) { m_parentBiDiMode = value; }
+    bool Ctl3D() const { return m_ctl3D; }
+    void SetCtl3D(bool value) { m_ctl3D = value; }
+    bool ParentCtl3D() const { return m_parentCtl3D; }
+    void SetParentCtl3D(bool value) { m_parentCtl3D = value; }
+    Vcl::THelpType HelpType() const { return m_helpType; }
+    void SetHelpType(Vcl::THelpType value);
+    QString HelpKeyword() const { return m_helpKeyword; }
+    void SetHelpKeyword(const QString& value) { m_helpKeyword = value; }
+    int HelpContext() const { return m_helpContext; }
+    void SetHelpContext(int value) { m_helpContext = value; }
+    Vcl::TStyleElements StyleElements() const { return m_styleElements; }
+    void SetStyleElements(Vcl::TStyleElements value) { m_styleElements = value; }
 
     // The control's own flag. A container may keep it without disabling its
     // Qt widget (and so its children), as the class library's group box does.
@@ -153,7 +212,8 @@ public:
     void HandleNeeded();
     void RecreateWnd();
 
-    // Lays out the children that have an Align other than alNone.
+    // Lays out the children that have an Align other than alNone, within the
+    // padding and with their margins, then moves the anchored ones.
     void AlignControls();
 
     // Messages, called in the class library's order. Overrides call the inherited
@@ -220,10 +280,17 @@ protected:
     // Applies the font and colour to the Qt widget's font and palette.
     virtual void ApplyFont();
     virtual void ApplyColor();
+    // The constraints changed: the control takes a size within them.
+    virtual void ConstraintsChanged();
+    // Whether this window sees the keys of its controls before they do (a
+    // form's KeyPreview).
+    virtual bool PreviewsKeys() const { return false; }
 
 private:
     bool HandleClickEvent(QEvent* event);
     bool HandleKeyEvent(QKeyEvent* event);
+    // The window that sees this control's keys first, if any.
+    TControl* KeyPreviewer() const;
     // Sends a key the handlers changed to the native handling.
     void ForwardKey(const QKeyEvent& original, int qtKey, Qt::KeyboardModifiers modifiers,
                     const QString& text);
@@ -233,6 +300,13 @@ private:
     QList<TControl*> ChildControls() const;
     // Chains the children's keyboard focus in TabOrder, the others in creation order.
     void LinkTabOrder();
+    // Remembers the bounds and the parent's size that the anchors measure from.
+    void UpdateAnchorRules(const QRect& bounds);
+    // The bounds the anchors give the control in a parent of this client size.
+    QRect AnchoredBounds(QSize parentSize) const;
+    void AnchorControls(const QList<TControl*>& children);
+    // Places a child as its parent's layout asks, without new anchor rules.
+    void PlaceChild(TControl* child, const QRect& bounds);
 
     QWidget* m_widget;
     std::unique_ptr<TFont> m_font;
@@ -249,13 +323,36 @@ private:
     int m_tag = 0;
     int m_tabOrder = -1;
     bool m_handleAllocated = false;
+    // Laying out the children, and being placed by the parent's layout.
     bool m_aligning = false;
+    bool m_placed = false;
     bool m_enabledSeen = true;
     bool m_clickEvents = false;
     bool m_clickPending = false;
     bool m_forwardingKey = false;
     bool m_mouseCaptured = false;
     QSize m_designSize;
+    Vcl::TAnchors m_anchors = Vcl::TAnchors(Vcl::akLeft | Vcl::akTop);
+    // Made when first asked for: most controls keep the defaults.
+    mutable std::unique_ptr<TMargins> m_margins;
+    mutable std::unique_ptr<TPadding> m_padding;
+    mutable std::unique_ptr<TSizeConstraints> m_constraints;
+    bool m_alignWithMargins = false;
+    QRect m_anchorBounds;
+    QSize m_anchorParentSize;
+    QPoint m_storedDesignSize;
+    bool m_parentBackground = false;
+    bool m_doubleBuffered = false;
+    bool m_parentBiDiMode = true;
+    bool m_ctl3D = true;
+    bool m_parentCtl3D = true;
+    QRect m_explicitBounds;
+    Vcl::TBiDiMode m_biDiMode = Vcl::bdLeftToRight;
+    Vcl::THelpType m_helpType = Vcl::htContext;
+    QString m_helpKeyword;
+    int m_helpContext = 0;
+    Vcl::TStyleElements m_styleElements =
+        Vcl::TStyleElements(Vcl::seFont | Vcl::seClient | Vcl::seBorder);
     TNotifyEvent m_onClick;
     TNotifyEvent m_onDblClick;
     TNotifyEvent m_onEnter;
@@ -339,7 +436,27 @@ protected:
     Q_PROPERTY(Vcl::TCursor Cursor READ Cursor WRITE SetCursor)                                    \
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)                                       \
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)                                         \
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)                                                      \
+    Q_PROPERTY(Vcl::TAnchors Anchors READ Anchors WRITE SetAnchors)                                \
+    Q_PROPERTY(bool AlignWithMargins READ AlignWithMargins WRITE SetAlignWithMargins)              \
+    Q_PROPERTY(TMargins* Margins READ Margins WRITE SetMargins)                                    \
+    Q_PROPERTY(TPadding* Padding READ Padding WRITE SetPadding)                                    \
+    Q_PROPERTY(TSizeConstraints* Constraints READ Constraints WRITE SetConstraints)                \
+    Q_PROPERTY(QPoint DesignSize READ StoredDesignSize WRITE SetStoredDesignSize)                  \
+    Q_PROPERTY(bool ParentBackground READ ParentBackground WRITE SetParentBackground)              \
+    Q_PROPERTY(bool DoubleBuffered READ DoubleBuffered WRITE SetDoubleBuffered)                    \
+    Q_PROPERTY(int ExplicitLeft READ ExplicitLeft WRITE SetExplicitLeft)                           \
+    Q_PROPERTY(int ExplicitTop READ ExplicitTop WRITE SetExplicitTop)                              \
+    Q_PROPERTY(int ExplicitWidth READ ExplicitWidth WRITE SetExplicitWidth)                        \
+    Q_PROPERTY(int ExplicitHeight READ ExplicitHeight WRITE SetExplicitHeight)                     \
+    Q_PROPERTY(Vcl::TBiDiMode BiDiMode READ BiDiMode WRITE SetBiDiMode)                            \
+    Q_PROPERTY(bool ParentBiDiMode READ ParentBiDiMode WRITE SetParentBiDiMode)                    \
+    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)                                               \
+    Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)                             \
+    Q_PROPERTY(Vcl::THelpType HelpType READ HelpType WRITE SetHelpType)                            \
+    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)                          \
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)                              \
+    Q_PROPERTY(Vcl::TStyleElements StyleElements READ StyleElements WRITE SetStyleElements)
 
 #define ZKV_CLICK_EVENTS                                                                           \
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick DESIGNABLE false)                \

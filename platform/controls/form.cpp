@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -39,6 +40,9 @@ void TForm::SetClientWidth(int value)
         setFixedWidth(value);
     else
         resize(value, height());
+    // A hidden window hears of its new size only when shown: lay out now.
+    if (!IsLoading())
+        AlignControls();
 }
 
 void TForm::SetClientHeight(int value)
@@ -48,6 +52,8 @@ void TForm::SetClientHeight(int value)
         setFixedHeight(value);
     else
         resize(width(), value);
+    if (!IsLoading())
+        AlignControls();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value)
@@ -88,6 +94,8 @@ void TForm::UpdateWindowFlags()
         if ((m_borderIcons & biMaximize) && resizable)
             flags |= Qt::WindowMaximizeButtonHint;
     }
+    if (m_formStyle == fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     if (visible)
         show();
@@ -95,10 +103,130 @@ void TForm::UpdateWindowFlags()
 
 void TForm::UpdateFixedSize()
 {
-    if (HasFixedSize())
-        setFixedSize(size());
-    else
-        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const TSizeConstraints* limits = Constraints();
+    if (HasFixedSize()) {
+        setFixedSize(limits->Constrain(size()));
+        return;
+    }
+    // The window manager owns the frame: the limits are the client area's.
+    setMinimumSize(limits->MinWidth(), limits->MinHeight());
+    setMaximumSize(limits->MaxWidth() > 0 ? limits->MaxWidth() : QWIDGETSIZE_MAX,
+                   limits->MaxHeight() > 0 ? limits->MaxHeight() : QWIDGETSIZE_MAX);
+}
+
+void TForm::ConstraintsChanged()
+{
+    UpdateFixedSize();
+}
+
+void TForm::SetDefaultMonitor(TDefaultMonitor value)
+{
+    if (IsEnumValue(value))
+        m_defaultMonitor = value;
+}
+
+void TForm::SetFormStyle(TFormStyle value)
+{
+    if (!IsEnumValue(value) || m_formStyle == value)
+        return;
+    m_formStyle = value;
+    UpdateWindowFlags();
+}
+
+TForm::TWindowState TForm::WindowState() const
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized)
+        return wsMinimized;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState value)
+{
+    if (!IsEnumValue(value))
+        return;
+    constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
+                                           Qt::WindowMaximized};
+    // A hidden window takes the state when it is shown.
+    setWindowState(kStates[value]);
+}
+
+void TForm::Notify(const TNotifyEvent& handler)
+{
+    if (!handler || IsLoading())
+        return;
+    // The handler may replace itself while it runs.
+    const TNotifyEvent call = handler;
+    try {
+        call(this);
+    } catch (...) {
+        HandleEventError(std::current_exception());
+    }
+}
+
+void TForm::DoCreate()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    Notify(m_onCreate);
+}
+
+void TForm::DoDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    Notify(m_onDestroy);
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (const TCloseQueryEvent query = m_onCloseQuery)
+        query(this, canClose);
+    return canClose;
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QPointer<QObject> alive(this);
+    Vcl::TCloseAction action = Vcl::caHide;
+    try {
+        if (!CloseQuery()) {
+            if (alive)
+                event->ignore();
+            return;
+        }
+        if (const TCloseEvent close = m_onClose; close && alive)
+            close(this, action);
+    } catch (...) {
+        // A failed handler leaves the form open, as a refusal would.
+        if (alive)
+            event->ignore();
+        HandleEventError(std::current_exception());
+        return;
+    }
+    if (!alive)
+        return;
+    switch (action) {
+    case Vcl::caNone:
+        event->ignore();
+        break;
+    case Vcl::caMinimize:
+        event->ignore();
+        showMinimized();
+        break;
+    case Vcl::caFree:
+        event->accept();
+        Release();
+        break;
+    default:
+        event->accept();
+        break;
+    }
 }
 
 void TForm::Show()
@@ -128,8 +256,11 @@ void TForm::CentreOnScreen()
 
 bool TForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::DeferredDelete)
+    if (e->type() == QEvent::DeferredDelete) {
+        // The last moment the whole form, its subclass included, still exists.
+        DoDestroy();
         return TWidgetControl<QWidget>::event(e);
+    }
     const bool result = TWidgetControl<QWidget>::event(e);
     // Tested after the type: events arrive while the members are still being made.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && m_centring &&
@@ -137,11 +268,36 @@ bool TForm::event(QEvent* e)
         m_centring = false;
         CentreOnScreen();
     }
+    switch (e->type()) {
+    case QEvent::Show:
+        // A window the window system shows again after minimising was not hidden.
+        if (!e->spontaneous())
+            Notify(m_onShow);
+        break;
+    case QEvent::Hide:
+        if (!e->spontaneous())
+            Notify(m_onHide);
+        break;
+    case QEvent::Resize:
+        Notify(m_onResize);
+        break;
+    case QEvent::WindowActivate:
+        Notify(m_onActivate);
+        break;
+    case QEvent::WindowDeactivate:
+        Notify(m_onDeactivate);
+        break;
+    default:
+        break;
+    }
     return result;
 }
 
 void TForm::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    FillRect(p, rect(), BaseColor());
+    {
+        QPainter p(this);
+        FillRect(p, rect(), BaseColor());
+    }
+    Notify(m_onPaint);
 }

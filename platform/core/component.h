@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class TComponent {
@@ -45,6 +46,16 @@ public:
 
     static TComponent* From(QObject* object);
 
+    // Where the form designer showed a non-visual component on its form. Kept
+    // so that a description reads as written; it means nothing at run time.
+    // Controls have a real position instead and publish that as Left and Top.
+    QPoint DesignInfo() const { return m_designInfo; }
+    void SetDesignInfo(QPoint value) { m_designInfo = value; }
+    int DesignLeft() const { return m_designInfo.x(); }
+    void SetDesignLeft(int value) { m_designInfo.setX(value); }
+    int DesignTop() const { return m_designInfo.y(); }
+    void SetDesignTop(int value) { m_designInfo.setY(value); }
+
 protected:
     // Frees the owned components. A mix-in whose object still handles events
     // calls this from its own destructor, while its handlers are still valid.
@@ -56,7 +67,14 @@ private:
     QList<TComponent*> m_components;
     QList<TComponent*> m_freeNotifies;
     Vcl::TComponentState m_state;
+    QPoint m_designInfo;
 };
+
+// The design position a non-visual component publishes as Left and Top. Used
+// inside a Q_OBJECT class that derives from QObject and TComponent.
+#define ZKV_DESIGN_POSITION                                                                        \
+    Q_PROPERTY(int Left READ DesignLeft WRITE SetDesignLeft)                                       \
+    Q_PROPERTY(int Top READ DesignTop WRITE SetDesignTop)
 
 // Ties a component's default owner to the component that owns its parent object.
 TComponent* DefaultOwnerFor(QObject* parent);

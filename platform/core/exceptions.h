@@ -46,6 +46,11 @@ private:
     int m_errorCode;
 };
 
+// Stored data (an image list's stream ...) that cannot be decoded.
+class EReadError : public Exception {
+    using Exception::Exception;
+};
+
 class EOutOfResources : public Exception {
     using Exception::Exception;
 };

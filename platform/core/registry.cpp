@@ -41,6 +41,8 @@ const bool startDragRegistered = EventTypes::RegisterSignature<QObject*, QObject
 const bool dragOverRegistered =
     EventTypes::RegisterSignature<QObject*, QObject*, int, int, Vcl::TDragState, bool&>();
 const bool dragDropRegistered = EventTypes::RegisterSignature<QObject*, QObject*, int, int>();
+const bool closeRegistered = EventTypes::RegisterSignature<QObject*, Vcl::TCloseAction&>();
+const bool closeQueryRegistered = EventTypes::RegisterSignature<QObject*, bool&>();
 
 } // namespace
 

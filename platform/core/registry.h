@@ -60,6 +60,9 @@ public:
     template <class... Args> static bool RegisterSignature()
     {
         using Fn = std::function<void(Args...)>;
+        // A reference parameter is matched by its type's name, which Qt knows
+        // only once the type has an id (an enumeration's, say).
+        (QMetaType::fromType<std::remove_reference_t<Args>>().id(), ...);
         Register(
             QMetaType::fromType<Fn>(),
             [](const QMetaMethod& m) {

@@ -14,6 +14,7 @@ class TTimer : public QObject, public TComponent {
     Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
     Q_PROPERTY(TNotifyEvent OnTimer READ OnTimer WRITE SetOnTimer DESIGNABLE false)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    ZKV_DESIGN_POSITION
 
 public:
     explicit TTimer(QObject* owner = nullptr);

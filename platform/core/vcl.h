@@ -139,8 +139,35 @@ Q_ENUM_NS(TDragMode)
 enum TDragState : int { dsDragEnter, dsDragLeave, dsDragMove };
 Q_ENUM_NS(TDragState)
 
+// The parent's edges a control keeps its distance to as the parent is resized.
+enum TAnchorKind { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
+Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
+Q_FLAG_NS(TAnchors)
+
+enum TBiDiMode : int {
+    bdLeftToRight,
+    bdRightToLeft,
+    bdRightToLeftNoAlign,
+    bdRightToLeftReadingOnly
+};
+Q_ENUM_NS(TBiDiMode)
+
+enum THelpType : int { htKeyword, htContext };
+Q_ENUM_NS(THelpType)
+
+// Which parts of a control a visual style may paint.
+enum TStyleElement { seFont = 0x1, seClient = 0x2, seBorder = 0x4 };
+Q_DECLARE_FLAGS(TStyleElements, TStyleElement)
+Q_FLAG_NS(TStyleElements)
+
+// What closing a form does, as its OnClose handler leaves it.
+enum TCloseAction : int { caNone, caHide, caFree, caMinimize };
+Q_ENUM_NS(TCloseAction)
+
 } // namespace Vcl
 
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TAnchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TStyleElements)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TComponentState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TOwnerDrawState)
@@ -156,6 +183,13 @@ using TKeyEvent = std::function<void(QObject* Sender, quint16& Key, Vcl::TShiftS
 Q_DECLARE_METATYPE(TKeyEvent)
 using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
 Q_DECLARE_METATYPE(TKeyPressEvent)
+
+// Closing a form: OnCloseQuery may refuse by clearing CanClose, then OnClose
+// chooses what closing does.
+using TCloseEvent = std::function<void(QObject* Sender, Vcl::TCloseAction& Action)>;
+Q_DECLARE_METATYPE(TCloseEvent)
+using TCloseQueryEvent = std::function<void(QObject* Sender, bool& CanClose)>;
+Q_DECLARE_METATYPE(TCloseQueryEvent)
 
 // Mouse positions are in the control's client area.
 using TMouseEvent = std::function<void(QObject* Sender, Vcl::TMouseButton Button,

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMetaProperty>
+#include <QPoint>
 #include <QPointer>
 #include <QStringDecoder>
 #include <QWidget>
@@ -704,6 +705,8 @@ public:
             if (object)
                 if (TComponent* c = TComponent::From(object.data()))
                     c->Loaded();
+        if (auto* form = qobject_cast<TForm*>(m_form))
+            form->DoCreate();
     }
 
 private:
@@ -1110,6 +1113,14 @@ private:
             }
             return WriteChecked(target, property, p, list);
         }
+        case QMetaType::QPoint:
+            // A pair such as a design size: "(185 41)".
+            if (v.kind == Value::List && v.items.size() == 2 && v.items[0].kind == Value::Integer &&
+                v.items[1].kind == Value::Integer && std::abs(v.items[0].integer) <= INT_MAX &&
+                std::abs(v.items[1].integer) <= INT_MAX)
+                return WriteChecked(target, property, p,
+                                    QPoint(int(v.items[0].integer), int(v.items[1].integer)));
+            WrongType(p, QStringLiteral("two integers in parentheses"));
         case QMetaType::QByteArray:
             if (v.kind == Value::Binary)
                 return WriteChecked(target, property, p, v.binary);

@@ -55,6 +55,10 @@ enum : TColor {
     clLtGray = 0xC0C0C0,
     clDkGray = 0x808080,
     clWhite = 0xFFFFFF,
+    clMoneyGreen = 0xC0DCC0,
+    clSkyBlue = 0xF0CAA6,
+    clCream = 0xF0FBFF,
+    clMedGray = 0xA4A0A0,
     clNone = 0x1FFFFFFF,
     clDefault = 0x20000000,
 };
@@ -65,7 +69,9 @@ QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 bool IsSystemColor(TColor color);
 
-// The class library's colour names ("clBtnFace"), both ways.
+// The class library's colour names ("clBtnFace", "clCream", the 140 web colours
+// "clWebAliceBlue" ... "clWebYellowGreen"), both ways. A value with several
+// names reads back as the classic one (clBlack, not clWebBlack).
 std::optional<TColor> IdentToColor(const QString& ident);
 QString ColorToIdent(TColor color);
 

@@ -385,6 +385,247 @@ void TCustomImageList::UnRegisterChanges(TChangeLink* link)
     link->m_sender = nullptr;
 }
 
+// ---- The image list stream ------------------------------------------------------
+
+namespace {
+
+// Bounded little-endian reads over the stream; running past its end is an
+// error, never a read outside it.
+class StreamReader {
+public:
+    StreamReader(const QByteArray& data, qsizetype at)
+        : m_data(data)
+        , m_at(at)
+    {
+    }
+    quint16 U16() { return quint16(Byte() | (Byte() << 8)); }
+    quint32 U32() { return quint32(U16()) | (quint32(U16()) << 16); }
+    qint32 I32() { return qint32(U32()); }
+    void Skip(qsizetype count)
+    {
+        Need(count);
+        m_at += count;
+    }
+    qsizetype At() const { return m_at; }
+
+private:
+    void Need(qsizetype count) const
+    {
+        if (count < 0 || m_at + count > m_data.size())
+            throw EReadError(QStringLiteral("image list data ends too early"));
+    }
+    quint32 Byte()
+    {
+        Need(1);
+        return quint8(m_data[m_at++]);
+    }
+
+    const QByteArray& m_data;
+    qsizetype m_at;
+};
+
+// The largest bitmap a stream may hold: room for thousands of icons, far from
+// what would exhaust memory.
+constexpr qint64 kMaxStreamPixels = 4 * 1024 * 1024;
+
+struct DecodedBitmap {
+    QImage image;
+    // A 32-bit bitmap whose fourth bytes are not all zero carries alpha.
+    bool alpha = false;
+    qsizetype end = 0;
+};
+
+// One uncompressed (or bit-field) device-independent bitmap with its file
+// header, as the stream holds it at `at`.
+DecodedBitmap ReadStreamBitmap(const QByteArray& data, qsizetype at, const QString& what)
+{
+    StreamReader r(data, at);
+    if (r.U16() != 0x4D42)
+        throw EReadError(QStringLiteral("image list data has no %1 bitmap").arg(what));
+    r.Skip(8);
+    const quint32 bitsOffset = r.U32();
+    const quint32 headerSize = r.U32();
+    if (headerSize < 40 || headerSize > 124)
+        throw EReadError(QStringLiteral("the %1 bitmap of the image list data has a header of %2 "
+                                        "bytes, which cannot be read")
+                             .arg(what)
+                             .arg(headerSize));
+    const qint32 width = r.I32();
+    const qint32 height = r.I32();
+    const quint16 planes = r.U16();
+    const quint16 depth = r.U16();
+    const quint32 compression = r.U32();
+    r.Skip(12);
+    const quint32 colorsUsed = r.U32();
+    r.Skip(4);
+    const bool bitFields = compression == 3 && (depth == 16 || depth == 32);
+    if (planes != 1 || (compression != 0 && !bitFields))
+        throw EReadError(QStringLiteral("the %1 bitmap of the image list data is compressed "
+                                        "(%2), which cannot be read")
+                             .arg(what)
+                             .arg(compression));
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
+        throw EReadError(QStringLiteral("the %1 bitmap of the image list data has %2 bits a "
+                                        "pixel, which cannot be read")
+                             .arg(what)
+                             .arg(depth));
+    const qint64 rows = std::abs(qint64(height));
+    if (width <= 0 || rows == 0 || qint64(width) * rows > kMaxStreamPixels)
+        throw EReadError(QStringLiteral("the %1 bitmap of the image list data is %2 x %3 pixels")
+                             .arg(what)
+                             .arg(width)
+                             .arg(height));
+    quint32 masks[3] = {0x7C00, 0x03E0, 0x001F};
+    if (depth == 32)
+        masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+    if (bitFields) {
+        // Right after a 40-byte header, or inside a longer one.
+        StreamReader fields(data, at + 14 + 40);
+        for (quint32& mask : masks)
+            mask = fields.U32();
+    }
+    QList<QRgb> palette;
+    if (depth <= 8) {
+        const quint32 count = colorsUsed ? colorsUsed : (1u << depth);
+        if (count > (1u << depth))
+            throw EReadError(QStringLiteral("the %1 bitmap of the image list data has %2 colours "
+                                            "for %3 bits a pixel")
+                                 .arg(what)
+                                 .arg(count)
+                                 .arg(depth));
+        StreamReader colours(data, at + 14 + headerSize);
+        for (quint32 i = 0; i < count; ++i)
+            palette << (colours.U32() | 0xFF000000u);
+    }
+    const qint64 stride = (qint64(width) * depth + 31) / 32 * 4;
+    const qsizetype bits = at + qsizetype(bitsOffset);
+    StreamReader(data, bits).Skip(stride * rows);
+
+    const auto component = [](quint32 value, quint32 mask) -> quint32 {
+        if (!mask)
+            return 0;
+        const int shift = qCountTrailingZeroBits(mask);
+        const quint32 top = mask >> shift;
+        return ((value & mask) >> shift) * 255 / top;
+    };
+    DecodedBitmap result;
+    result.image = QImage(width, int(rows), QImage::Format_ARGB32);
+    result.end = bits + stride * rows;
+    quint32 alphaSeen = 0;
+    for (int y = 0; y < rows; ++y) {
+        // Rows run from the bottom up unless the height is negative.
+        const qint64 source = height > 0 ? rows - 1 - y : y;
+        const auto* in = reinterpret_cast<const uchar*>(data.constData() + bits + source * stride);
+        auto* out = reinterpret_cast<QRgb*>(result.image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            switch (depth) {
+            case 1:
+            case 4:
+            case 8: {
+                const int perByte = 8 / depth;
+                const int shift = 8 - depth * (x % perByte + 1);
+                const int index = (in[x / perByte] >> shift) & ((1 << depth) - 1);
+                out[x] = index < palette.size() ? palette[index] : 0xFF000000u;
+                break;
+            }
+            case 16: {
+                const quint32 v = in[2 * x] | (in[2 * x + 1] << 8);
+                out[x] =
+                    qRgb(component(v, masks[0]), component(v, masks[1]), component(v, masks[2]));
+                break;
+            }
+            case 24:
+                out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+                break;
+            default: {
+                const quint32 v = in[4 * x] | (in[4 * x + 1] << 8) | (in[4 * x + 2] << 16) |
+                                  (quint32(in[4 * x + 3]) << 24);
+                if (!bitFields)
+                    alphaSeen |= v >> 24;
+                out[x] = qRgba(component(v, masks[0]), component(v, masks[1]),
+                               component(v, masks[2]), v >> 24);
+                break;
+            }
+            }
+        }
+    }
+    result.alpha = alphaSeen != 0;
+    if (depth == 32 && !result.alpha)
+        result.image = Opaque(result.image);
+    return result;
+}
+
+struct DecodedList {
+    int width = 0;
+    int height = 0;
+    QList<QImage> images;
+};
+
+DecodedList DecodeImageListStream(const QByteArray& data, int maxSide)
+{
+    StreamReader r(data, 0);
+    if (data.size() < 4 || r.U16() != 0x4C49)
+        throw EReadError(QStringLiteral("image list data does not begin with the \"IL\" header"));
+    const quint16 version = r.U16();
+    if (version != 0x0101)
+        throw EReadError(
+            QStringLiteral("image list data of version %1 cannot be read (only 0x0101 can)")
+                .arg(QStringLiteral("0x%1").arg(version, 4, 16, QLatin1Char('0'))));
+    const qint16 count = qint16(r.U16());
+    r.Skip(4); // the capacity and the growth step
+    const qint16 cx = qint16(r.U16());
+    const qint16 cy = qint16(r.U16());
+    r.Skip(4); // the background colour: the list's BkColor is stored apart
+    const quint16 flags = r.U16();
+    r.Skip(8); // overlay indexes
+    if (count < 0 || cx <= 0 || cy <= 0 || cx > maxSide || cy > maxSide)
+        throw EReadError(QStringLiteral("image list data holds %1 images of %2 x %3 pixels")
+                             .arg(count)
+                             .arg(cx)
+                             .arg(cy));
+    const DecodedBitmap colour = ReadStreamBitmap(data, r.At(), QStringLiteral("colour"));
+    const int columns = colour.image.width() / cx;
+    const int rows = colour.image.height() / cy;
+    if (qint64(columns) * rows < count)
+        throw EReadError(QStringLiteral("image list data holds %1 images but its bitmap has room "
+                                        "for %2")
+                             .arg(count)
+                             .arg(qint64(columns) * rows));
+    constexpr quint16 kMasked = 0x0001;
+    DecodedBitmap mask;
+    if (flags & kMasked) {
+        mask = ReadStreamBitmap(data, colour.end, QStringLiteral("mask"));
+        if (mask.image.size() != colour.image.size())
+            throw EReadError(QStringLiteral("the mask of the image list data is %1 x %2 pixels, "
+                                            "its colour bitmap %3 x %4")
+                                 .arg(mask.image.width())
+                                 .arg(mask.image.height())
+                                 .arg(colour.image.width())
+                                 .arg(colour.image.height()));
+    }
+    DecodedList list{cx, cy, {}};
+    for (int i = 0; i < count; ++i) {
+        const QRect cell((i % columns) * cx, (i / columns) * cy, cx, cy);
+        // An alpha channel makes the mask redundant: it is kept for older systems.
+        list.images << (colour.alpha || mask.image.isNull()
+                            ? colour.image.copy(cell)
+                            : WithMask(colour.image.copy(cell), mask.image.copy(cell)));
+    }
+    return list;
+}
+
+} // namespace
+
+void TCustomImageList::SetBitmap(const QByteArray& stream)
+{
+    DecodedList decoded = DecodeImageListStream(stream, kMaxImageSide);
+    m_width = decoded.width;
+    m_height = decoded.height;
+    m_folderPending = false;
+    m_images = std::move(decoded.images);
+    Change();
+}
+
 TImageList::TImageList(QObject* owner)
     : TCustomImageList(owner)
 {

@@ -7,6 +7,7 @@
 #include "component.h"
 #include "vcl.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -50,6 +51,16 @@ class TCustomImageList : public QObject, public TComponent {
     // Files without an alpha channel take their bottom-left pixel's colour as
     // transparent.
     Q_PROPERTY(QString ResourceFolder READ ResourceFolder WRITE SetResourceFolder)
+    // Replaces the images with those of the system's image list stream, as a
+    // form description stores them: an "IL" header (version 0x0101) giving
+    // the count and the image size, a bitmap of the images four to a row, and
+    // a monochrome mask of the same size when the list is masked. 32-bit
+    // bitmaps with an alpha channel keep it. The images take the stream's
+    // size. A stream that cannot be decoded throws EReadError and leaves the
+    // list as it was. Reading the property gives nothing: the stream is not
+    // kept once decoded.
+    Q_PROPERTY(QByteArray Bitmap READ Bitmap WRITE SetBitmap)
+    ZKV_DESIGN_POSITION
 
 public:
     explicit TCustomImageList(QObject* owner = nullptr);
@@ -69,6 +80,8 @@ public:
     int Count() const { return int(Listed().size()); }
     QString ResourceFolder() const { return m_resourceFolder; }
     void SetResourceFolder(const QString& folder);
+    QByteArray Bitmap() const { return QByteArray(); }
+    void SetBitmap(const QByteArray& stream);
 
     // Add and AddMasked split an image wider than Width into Width-wide images
     // and return the index of the first. The mask is white where the image is

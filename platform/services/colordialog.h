@@ -16,6 +16,7 @@ class TColorDialog : public QObject, public TComponent {
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(TColorDialogOptions Options READ Options WRITE SetOptions)
     Q_PROPERTY(TNotifyEvent OnClose READ OnClose WRITE SetOnClose DESIGNABLE false)
+    ZKV_DESIGN_POSITION
 
 public:
     enum TColorDialogOption {

@@ -88,8 +88,8 @@ TEST(Colors, SystemColoursResolveThroughTheTable)
         TColor color;
         TColor rgb;
     } const cases[] = {
-        {clBtnFace, 0xC8D0D4},   {clWindow, 0xFFFFFF},  {clBtnShadow, 0x808080},
-        {clBtnHighlight, 0xFFFFFF}, {clRed, 0x0000FF}, {TColor(2872755), 2872755},
+        {clBtnFace, 0xC8D0D4},      {clWindow, 0xFFFFFF}, {clBtnShadow, 0x808080},
+        {clBtnHighlight, 0xFFFFFF}, {clRed, 0x0000FF},    {TColor(2872755), 2872755},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.color);
@@ -98,6 +98,32 @@ TEST(Colors, SystemColoursResolveThroughTheTable)
     EXPECT_EQ(IdentToColor(QStringLiteral("clBtnFace")), std::optional<TColor>(clBtnFace));
     EXPECT_EQ(IdentToColor(QStringLiteral("clNoSuchColour")), std::nullopt);
     EXPECT_EQ(ToQColor(clRed), QColor(255, 0, 0));
+}
+
+TEST(Colors, TheExtendedAndWebNamesReadAndWriteBack)
+{
+    // The web colours are the CSS colours of the same names.
+    struct Case {
+        const char* name;
+        const char* rgb;
+    } const cases[] = {
+        {"clMoneyGreen", "#C0DCC0"},     {"clSkyBlue", "#A6CAF0"},
+        {"clCream", "#FFFBF0"},          {"clMedGray", "#A0A0A4"},
+        {"clWebAliceBlue", "#F0F8FF"},   {"clWebCornflowerBlue", "#6495ED"},
+        {"clWebLightgrey", "#D3D3D3"},   {"clWebOrangeRed", "#FF4500"},
+        {"clWebYellowGreen", "#9ACD32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<TColor> color = IdentToColor(QLatin1String(c.name));
+        ASSERT_TRUE(color);
+        EXPECT_EQ(ToQColor(*color), QColor(QLatin1String(c.rgb)));
+        EXPECT_EQ(ColorToIdent(*color), QLatin1String(c.name));
+    }
+    // Names are read in any case; a value with two names writes the classic one.
+    EXPECT_EQ(IdentToColor(QStringLiteral("CLWEBMAGENTA")), std::optional<TColor>(clFuchsia));
+    EXPECT_EQ(ColorToIdent(clBlack), QStringLiteral("clBlack"));
+    EXPECT_EQ(ColorToIdent(*IdentToColor(QStringLiteral("clWebCyan"))), QStringLiteral("clAqua"));
 }
 
 TEST(Font, ClassicDialogFontIsThirteenPixelsHigh)

@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -439,6 +440,219 @@ TEST(TImageList, AMaskMakesItsWhitePixelsTransparent) {
     ASSERT_TRUE(list.GetBitmap(0, bitmap));
     EXPECT_EQ(PixelAt(bitmap, 3, 4), ColorToRGB(clBtnFace));
     EXPECT_FALSE(list.GetBitmap(2, bitmap));
+}
+
+namespace {
+
+// Writes an image list stream as the system writes one: the "IL" header, a
+// bitmap of the images four to a row, bottom row first, and a monochrome mask
+// that is set (transparent) at each image's top-left pixel.
+struct StreamSpec {
+    int depth = 32;
+    bool masked = true;
+    // 32 bits: alpha 255 but 0 at each image's (1, 1).
+    bool alpha = false;
+    int count = 5;
+    int side = 16;
+    quint16 version = 0x0101;
+    quint32 compression = 0;
+    int maskRows = -1;
+};
+
+const QColor kStreamColors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::darkCyan};
+
+void Put16(QByteArray& out, quint32 v) {
+    out += char(v & 0xFF);
+    out += char((v >> 8) & 0xFF);
+}
+void Put32(QByteArray& out, quint32 v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// A bitmap file with its header; `value` gives each pixel's palette index or
+// its BGRA bytes.
+QByteArray StreamBitmap(int width, int height, int depth, quint32 compression,
+                        const QList<QRgb>& palette, const std::function<quint32(int, int)>& value) {
+    QByteArray out("BM");
+    const int offset = 14 + 40 + 4 * int(palette.size());
+    Put32(out, offset); // written as the system does: the headers only
+    Put32(out, 0);
+    Put32(out, offset);
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, height);
+    Put16(out, 1);
+    Put16(out, depth);
+    Put32(out, compression);
+    const int stride = (width * depth + 31) / 32 * 4;
+    Put32(out, stride * height);
+    Put32(out, 0);
+    Put32(out, 0);
+    Put32(out, quint32(palette.size()));
+    Put32(out, 0);
+    for (QRgb c : palette)
+        Put32(out, c & 0xFFFFFF);
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            const quint32 v = value(x, y);
+            if (depth <= 8) {
+                const int shift = 8 - depth * (x % (8 / depth) + 1);
+                row[x * depth / 8] = char(uchar(row[x * depth / 8]) | (v << shift));
+            } else {
+                for (int b = 0; b < depth / 8; ++b)
+                    row[x * depth / 8 + b] = char((v >> (8 * b)) & 0xFF);
+            }
+        }
+        out += row;
+    }
+    return out;
+}
+
+QByteArray ImageListStream(const StreamSpec& s) {
+    const int width = 4 * s.side;
+    const int height = (s.count + 3) / 4 * s.side;
+    QByteArray out("IL");
+    Put16(out, s.version);
+    for (int v : {s.count, (s.count + 3) / 4 * 4, 4, s.side, s.side})
+        Put16(out, v);
+    Put32(out, 0xFFFFFFFF);
+    Put16(out, (s.masked ? 1 : 0) | s.depth);
+    for (int i = 0; i < 4; ++i)
+        Put16(out, 0xFFFF);
+    const auto imageAt = [&](int x, int y) { return (y / s.side) * 4 + x / s.side; };
+    QList<QRgb> palette;
+    if (s.depth <= 8)
+        for (const QColor& c : kStreamColors)
+            palette << c.rgb();
+    out += StreamBitmap(width, height, s.depth, s.compression, palette, [&](int x, int y) {
+        const int image = imageAt(x, y) % 5;
+        if (s.depth <= 8)
+            return quint32(image);
+        const QColor c = kStreamColors[image];
+        const bool clear = s.alpha && x % s.side == 1 && y % s.side == 1;
+        const quint32 alpha = s.alpha && !clear ? 0xFF000000u : 0;
+        return alpha | (quint32(c.red()) << 16) | (quint32(c.green()) << 8) | quint32(c.blue());
+    });
+    if (s.masked) {
+        const int rows = s.maskRows >= 0 ? s.maskRows : height;
+        out += StreamBitmap(width, rows, 1, 0, {qRgb(0, 0, 0), qRgb(255, 255, 255)},
+                            [&](int x, int y) { return x % s.side == 0 && y % s.side == 0; });
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(TImageList, TheSystemsImageListStreamGivesTheImagesTheirMaskOrAlpha) {
+    struct Case {
+        const char* name;
+        StreamSpec spec;
+        // Whether each image's top-left pixel, which the mask clears, is transparent.
+        bool cornerTransparent;
+    };
+    const Case cases[] = {
+        {"32 bits, masked", {32, true, false}, true},
+        {"32 bits with alpha: the mask is not used", {32, true, true}, false},
+        {"24 bits, masked", {24, true}, true},
+        {"24 bits, unmasked", {24, false}, false},
+        {"8 bits with a palette", {8, true}, true},
+        {"4 bits with a palette", {4, true}, true},
+        {"32 x 32 images", {32, true, false, 3, 32}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TImageList list;
+        list.Add(Strip(2, 16));
+        int changes = 0;
+        QObject::connect(&list, &TCustomImageList::Changed, [&] { ++changes; });
+        list.SetBitmap(ImageListStream(c.spec));
+        EXPECT_EQ(changes, 1);
+        ASSERT_EQ(list.Count(), c.spec.count);
+        EXPECT_EQ(list.Width(), c.spec.side);
+        EXPECT_EQ(list.Height(), c.spec.side);
+        for (int i = 0; i < list.Count(); ++i) {
+            const QImage image = list.Image(i);
+            EXPECT_EQ(image.pixelColor(5, 5), kStreamColors[i % 5]) << "image " << i;
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), c.cornerTransparent ? 0 : 255) << "image " << i;
+            EXPECT_EQ(qAlpha(image.pixel(1, 1)), c.spec.alpha ? 0 : 255) << "image " << i;
+        }
+    }
+}
+
+TEST(TImageList, AStreamThatCannotBeDecodedIsRefusedAndChangesNothing) {
+    const auto patched = [](QByteArray data, int at, const char* bytes) {
+        data.replace(at, int(strlen(bytes)), bytes);
+        return data;
+    };
+    const QByteArray good = ImageListStream({});
+    struct Case {
+        const char* name;
+        QByteArray stream;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no header", patched(good, 0, "XX"), "does not begin with the \"IL\" header"},
+        {"another version", ImageListStream({32, true, false, 5, 16, 0x0600}),
+         "version 0x0600 cannot be read"},
+        {"cut short", good.left(good.size() - 10), "ends too early"},
+        {"run-length compressed", ImageListStream({8, true, false, 5, 16, 0x0101, 1}),
+         "is compressed (1)"},
+        {"more images than room", patched(good, 4, "\x09"), "holds 9 images but its bitmap has "
+                                                             "room for 8"},
+        {"a mask of another size", ImageListStream({32, true, false, 5, 16, 0x0101, 0, 16}),
+         "the mask of the image list data is 64 x 16 pixels"},
+        {"images larger than any icon", patched(good, 10, "\x4C\x04"),
+         "holds 5 images of 1100 x 16 pixels"},
+        {"empty", QByteArray(), "does not begin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TImageList list;
+        list.Add(Strip(2, 16));
+        try {
+            list.SetBitmap(c.stream);
+            ADD_FAILURE() << "decoded without error";
+        } catch (const EReadError& error) {
+            EXPECT_TRUE(error.Message().contains(QLatin1String(c.message)))
+                << error.Message().toStdString();
+        }
+        EXPECT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.Width(), 16);
+    }
+}
+
+TEST(TImageList, ADescriptionsBitmapDataFillsTheList) {
+    const QString hex = QString::fromLatin1(ImageListStream({}).toHex().toUpper());
+    TForm form;
+    ReadForm(&form, QStringLiteral("object Form1: TForm\n"
+                                   "  object ImageList1: TImageList\n"
+                                   "    Left = 24\n"
+                                   "    Top = 8\n"
+                                   "    Bitmap = {\n      %1}\n"
+                                   "  end\n"
+                                   "end\n")
+                        .arg(hex));
+    auto* images = form.findChild<TImageList*>(QStringLiteral("ImageList1"));
+    ASSERT_TRUE(images);
+    EXPECT_EQ(images->Count(), 5);
+    EXPECT_EQ(images->Image(2).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(images->DesignInfo(), QPoint(24, 8));
+
+    TForm broken;
+    try {
+        ReadForm(&broken, QStringLiteral("object Form1: TForm\n"
+                                         "  object ImageList1: TImageList\n"
+                                         "    Bitmap = {494C0006}\n"
+                                         "  end\n"
+                                         "end\n"));
+        ADD_FAILURE() << "read without error";
+    } catch (const EFormReadError& error) {
+        EXPECT_EQ(error.Line(), 3);
+        EXPECT_TRUE(error.Message().contains(QLatin1String("image list data")))
+            << error.Message().toStdString();
+    }
 }
 
 TEST(TImageList, ChangeLinksHearEveryChangeAndUnhookWhicheverGoesFirst) {
