@@ -167,6 +167,27 @@ void TForm::FocusActiveControl()
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+TGlassFrame* TForm::GlassFrame()
+{
+    if (!m_glassFrame)
+        m_glassFrame = std::make_unique<TGlassFrame>();
+    return m_glassFrame.get();
+}
+
+TControlScrollBar* TForm::HorzScrollBar()
+{
+    if (!m_horzScrollBar)
+        m_horzScrollBar = std::make_unique<TControlScrollBar>();
+    return m_horzScrollBar.get();
+}
+
+TControlScrollBar* TForm::VertScrollBar()
+{
+    if (!m_vertScrollBar)
+        m_vertScrollBar = std::make_unique<TControlScrollBar>();
+    return m_vertScrollBar.get();
+}
+
 void TForm::SetAlphaBlend(bool value)
 {
     m_alphaBlend = value;

@@ -8,18 +8,20 @@
 // events OnCreate, OnShow, OnHide, OnCloseQuery, OnClose, OnDestroy, OnResize,
 // OnActivate, OnDeactivate and OnPaint. Stored without effect: AutoScroll (the
 // form does not scroll its contents), AutoSize, BorderWidth, DefaultMonitor
-// (the window system places windows), FormStyle's MDI styles, HelpFile,
-// OldCreateOrder, PopupMode, PopupParent, PrintScale, Scaled, ScreenSnap,
-// SnapBuffer, TransparentColor, TransparentColorValue, UseDockManager,
-// PixelsPerInch and TextHeight, besides the stored-only properties every
-// control has (see control.h).
+// (the window system places windows), FormStyle's MDI styles, GlassFrame,
+// HelpFile, HorzScrollBar and VertScrollBar, OldCreateOrder, PopupMode,
+// PopupParent, PrintScale, Scaled, ScreenSnap, SnapBuffer, TransparentColor,
+// TransparentColorValue, UseDockManager, PixelsPerInch and TextHeight, besides
+// the stored-only properties every control has (see control.h).
 #pragma once
 
 #include "control.h"
+#include "formparts.h"
 #include "picture.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class TForm : public TWidgetControl<QWidget> {
     Q_OBJECT
@@ -28,6 +30,9 @@ class TForm : public TWidgetControl<QWidget> {
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+    Q_PROPERTY(TGlassFrame* GlassFrame READ GlassFrame)
+    Q_PROPERTY(TControlScrollBar* HorzScrollBar READ HorzScrollBar)
+    Q_PROPERTY(TControlScrollBar* VertScrollBar READ VertScrollBar)
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
@@ -139,6 +144,10 @@ public:
     int AlphaBlendValue() const { return m_alphaBlendValue; }
     void SetAlphaBlendValue(int value);
     bool AutoScroll() const { return m_autoScroll; }
+    // Made when a description first sets them.
+    TGlassFrame* GlassFrame();
+    TControlScrollBar* HorzScrollBar();
+    TControlScrollBar* VertScrollBar();
     void SetAutoScroll(bool value) { m_autoScroll = value; }
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool value) { m_autoSize = value; }
@@ -259,6 +268,10 @@ private:
     bool m_alphaBlend = false;
     int m_alphaBlendValue = 255;
     bool m_autoScroll = true;
+    // Kept out of the form's children, which are its controls and components.
+    std::unique_ptr<TGlassFrame> m_glassFrame;
+    std::unique_ptr<TControlScrollBar> m_horzScrollBar;
+    std::unique_ptr<TControlScrollBar> m_vertScrollBar;
     bool m_autoSize = false;
     int m_borderWidth = 0;
     TDefaultMonitor m_defaultMonitor = dmActiveForm;

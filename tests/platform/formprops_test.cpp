@@ -512,7 +512,12 @@ const char* const kRealForm = R"(object PropsForm: TPropsForm
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   FormStyle = fsNormal
+  GlassFrame.Enabled = True
+  GlassFrame.Top = 24
   HelpFile = 'real.hlp'
+  HorzScrollBar.Visible = False
+  VertScrollBar.Range = 600
+  VertScrollBar.Style = ssFlat
   KeyPreview = True
   Menu = MainMenu1
   OldCreateOrder = False
@@ -610,6 +615,11 @@ TEST(RealForms, TheFormsWholePublishedSetReadsAndWorks)
     EXPECT_FALSE(form.Scaled());
     EXPECT_TRUE(form.ScreenSnap());
     EXPECT_EQ(form.SnapBuffer(), 6);
+    EXPECT_TRUE(form.GlassFrame()->Enabled());
+    EXPECT_EQ(form.GlassFrame()->property("Top"), 24);
+    EXPECT_FALSE(form.HorzScrollBar()->Visible());
+    EXPECT_EQ(form.VertScrollBar()->Range(), 600);
+    EXPECT_EQ(form.VertScrollBar()->property("Style").toInt(), TControlScrollBar::ssFlat);
     EXPECT_TRUE(form.TransparentColor());
     EXPECT_EQ(form.TransparentColorValue(), clFuchsia);
 
