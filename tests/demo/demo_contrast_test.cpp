@@ -57,7 +57,7 @@ private:
             const QString text = item.text().trimmed();
             if (text.isEmpty())
                 return;
-            const QTransform& matrix = state()->matrix;
+            const QTransform& matrix = painter()->deviceTransform();
             const QRectF logical(p.x(), p.y() - item.ascent(), item.width(),
                                  item.ascent() + item.descent());
             QRect box = matrix.mapRect(logical).toAlignedRect() & m_image->rect();
