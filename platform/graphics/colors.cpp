@@ -489,7 +489,11 @@ qreal RelativeLuminance(const QColor& color)
            0.0722 * channel(color.blueF());
 }
 
+// Text below the first ratio is moved; moved text goes as far as the second
+// (where black or white can take it), so that it reads comfortably rather than
+// just passing.
 constexpr qreal kReadableContrast = 4.5;
+constexpr qreal kMovedContrast = 7.0;
 
 } // namespace
 
@@ -504,11 +508,13 @@ QColor ReadableOn(const QColor& text, const QColor& background)
 {
     if (ContrastRatio(text, background) >= kReadableContrast)
         return text;
-    // Black or white reaches at least 4.58 : 1 on any background, so the
-    // search below always ends inside the range.
+    // Black or white reaches at least 4.58 : 1 on any background; where even
+    // it stays short of the comfortable ratio, it is the answer.
     const QColor target = ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background)
                               ? QColor(Qt::white)
                               : QColor(Qt::black);
+    if (ContrastRatio(target, background) <= kMovedContrast)
+        return target;
     const auto mix = [&](qreal f) {
         return QColor::fromRgbF(float(text.redF() + (target.redF() - text.redF()) * f),
                                 float(text.greenF() + (target.greenF() - text.greenF()) * f),
@@ -517,7 +523,7 @@ QColor ReadableOn(const QColor& text, const QColor& background)
     qreal low = 0, high = 1;
     for (int step = 0; step < 16; ++step) {
         const qreal middle = (low + high) / 2;
-        if (ContrastRatio(mix(middle), background) >= kReadableContrast)
+        if (ContrastRatio(mix(middle), background) >= kMovedContrast)
             high = middle;
         else
             low = middle;
@@ -527,7 +533,7 @@ QColor ReadableOn(const QColor& text, const QColor& background)
     for (qreal f = high; f < 1; f += 1.0 / 256) {
         const QColor mixed = mix(f);
         const QColor result(mixed.red(), mixed.green(), mixed.blue());
-        if (ContrastRatio(result, background) >= kReadableContrast)
+        if (ContrastRatio(result, background) >= kMovedContrast)
             return result;
     }
     return target;

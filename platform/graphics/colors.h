@@ -102,8 +102,9 @@ QPalette SystemPalette();
 // The contrast ratio of two colours as the Web Content Accessibility
 // Guidelines define it, from 1 (the same luminance) to 21 (black on white).
 qreal ContrastRatio(const QColor& a, const QColor& b);
-// `text` moved towards black or white, whichever `background` leaves more room
-// for, just far enough for a contrast of 4.5 : 1; `text` itself when it has that.
+// `text` itself when it has a contrast of 4.5 : 1 on `background`; else `text`
+// moved towards black or white, whichever the background leaves more room for,
+// as far as a contrast of 7 : 1 (all the way where that is out of reach).
 QColor ReadableOn(const QColor& text, const QColor& background);
 // The colour that text of colour `text` is drawn in on `background`. Desktop
 // colours can put a light text colour on a fixed light background (or a fixed

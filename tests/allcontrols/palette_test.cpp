@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -211,8 +212,9 @@ struct ReadableCase {
     QRgb background;
 };
 
-// A pair that reads well stays as it is; one that does not moves just far
-// enough, towards black on light backgrounds and towards white on dark ones.
+// A pair that reads well stays as it is; one that does not moves towards black
+// on light backgrounds and towards white on dark ones, as far as 7 : 1, and
+// no further.
 TEST(Readable, MovesTextJustFarEnough)
 {
     const ReadableCase cases[] = {
@@ -229,7 +231,11 @@ TEST(Readable, MovesTextJustFarEnough)
         if (ContrastRatio(text, background) >= 4.5)
             EXPECT_EQ(readable, text);
         else
-            EXPECT_LT(ContrastRatio(readable, background), 4.8) << "moved further than needed";
+            EXPECT_NEAR(ContrastRatio(readable, background),
+                        std::min(7.0, std::max(ContrastRatio(Qt::black, background),
+                                               ContrastRatio(Qt::white, background))),
+                        0.3)
+                << "moved as far as 7 : 1, or to black or white";
     }
 }
 
