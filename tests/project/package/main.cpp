@@ -87,6 +87,10 @@ void CheckDesignerForm()
     Check(ui.NameEdit->Text() == QStringLiteral("Widgets") && ui.NameEdit->Width() == 160,
           "the edit of the uic form");
     Check(ui.GiftCheck->GetChecked(), "the check box of the uic form");
+    // Its cell shows the form's background, as Qt's own check box would.
+    const QPoint corner = ui.GiftCheck->geometry().topRight() + QPoint(-1, 1);
+    Check(dialog.grab().toImage().pixelColor(corner) == dialog.palette().color(QPalette::Window),
+          "the background of the check box of the uic form");
     Check(ui.CountEdit->MaxValue() == 10 && ui.CountEdit->Value() == 4,
           "the spin edit of the uic form");
     ui.CountEdit->UpButton()->Click();
