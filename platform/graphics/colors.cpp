@@ -47,31 +47,31 @@ struct DesktopRole {
 };
 
 constexpr std::array<DesktopRole, 25> kDesktopRoles = {{
-    {QPalette::Active, QPalette::Button},             // scroll bar
-    {QPalette::Active, QPalette::Window},             // desktop
-    {QPalette::Active, QPalette::Highlight},          // active caption
-    {QPalette::Inactive, QPalette::Mid},              // inactive caption
-    {QPalette::Active, QPalette::Window},             // menu
-    {QPalette::Active, QPalette::Base},               // window
-    {QPalette::Active, QPalette::WindowText},         // window frame
-    {QPalette::Active, QPalette::WindowText},         // menu text
-    {QPalette::Active, QPalette::Text},               // window text
-    {QPalette::Active, QPalette::HighlightedText},    // caption text
-    {QPalette::Active, QPalette::Window},             // active border
-    {QPalette::Inactive, QPalette::Window},           // inactive border
-    {QPalette::Active, QPalette::Mid},                // application work space
-    {QPalette::Active, QPalette::Highlight},          // highlight
-    {QPalette::Active, QPalette::HighlightedText},    // highlight text
-    {QPalette::Active, QPalette::Window},             // button face
-    {QPalette::Active, QPalette::Dark},               // button shadow
-    {QPalette::Disabled, QPalette::Text},             // gray text
-    {QPalette::Active, QPalette::ButtonText},         // button text
-    {QPalette::Inactive, QPalette::Midlight},         // inactive caption text
-    {QPalette::Active, QPalette::Light},              // button highlight
-    {QPalette::Active, QPalette::Shadow},             // 3D dark shadow
-    {QPalette::Active, QPalette::Midlight},           // 3D light
-    {QPalette::Active, QPalette::ToolTipText},        // info text
-    {QPalette::Active, QPalette::ToolTipBase},        // info background
+    {QPalette::Active, QPalette::Button},          // scroll bar
+    {QPalette::Active, QPalette::Window},          // desktop
+    {QPalette::Active, QPalette::Highlight},       // active caption
+    {QPalette::Inactive, QPalette::Mid},           // inactive caption
+    {QPalette::Active, QPalette::Window},          // menu
+    {QPalette::Active, QPalette::Base},            // window
+    {QPalette::Active, QPalette::WindowText},      // window frame
+    {QPalette::Active, QPalette::WindowText},      // menu text
+    {QPalette::Active, QPalette::Text},            // window text
+    {QPalette::Active, QPalette::HighlightedText}, // caption text
+    {QPalette::Active, QPalette::Window},          // active border
+    {QPalette::Inactive, QPalette::Window},        // inactive border
+    {QPalette::Active, QPalette::Mid},             // application work space
+    {QPalette::Active, QPalette::Highlight},       // highlight
+    {QPalette::Active, QPalette::HighlightedText}, // highlight text
+    {QPalette::Active, QPalette::Window},          // button face
+    {QPalette::Active, QPalette::Dark},            // button shadow
+    {QPalette::Disabled, QPalette::Text},          // gray text
+    {QPalette::Active, QPalette::ButtonText},      // button text
+    {QPalette::Inactive, QPalette::Midlight},      // inactive caption text
+    {QPalette::Active, QPalette::Light},           // button highlight
+    {QPalette::Active, QPalette::Shadow},          // 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},        // 3D light
+    {QPalette::Active, QPalette::ToolTipText},     // info text
+    {QPalette::Active, QPalette::ToolTipBase},     // info background
 }};
 
 // The web colours are written as CSS writes them (0xRRGGBB); a TColor holds
@@ -338,8 +338,8 @@ void Resolve()
     SystemColorChoice& choice = Choice();
     const TSystemColors before = choice.effective;
     const bool wasResolved = choice.resolved;
-    choice.effective = choice.chosen ? *choice.chosen
-                                     : EnvironmentChoice().value_or(choice.fallback);
+    choice.effective =
+        choice.chosen ? *choice.chosen : EnvironmentChoice().value_or(choice.fallback);
     choice.resolved = true;
     if (wasResolved && before != choice.effective && choice.changed)
         choice.changed();
@@ -510,9 +510,10 @@ QColor ReadableOn(const QColor& text, const QColor& background)
         return text;
     // Black or white reaches at least 4.58 : 1 on any background; where even
     // it stays short of the comfortable ratio, it is the answer.
-    const QColor target = ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background)
-                              ? QColor(Qt::white)
-                              : QColor(Qt::black);
+    const QColor target =
+        ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background)
+            ? QColor(Qt::white)
+            : QColor(Qt::black);
     if (ContrastRatio(target, background) <= kMovedContrast)
         return target;
     const auto mix = [&](qreal f) {

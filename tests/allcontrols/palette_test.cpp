@@ -218,8 +218,8 @@ struct ReadableCase {
 TEST(Readable, MovesTextJustFarEnough)
 {
     const ReadableCase cases[] = {
-        {"black on white", 0x000000, 0xffffff},  {"light text on white", 0xf0f0f0, 0xffffff},
-        {"blue on dark", 0x0000ff, 0x353535},    {"grey on mid grey", 0x808080, 0x767676},
+        {"black on white", 0x000000, 0xffffff},      {"light text on white", 0xf0f0f0, 0xffffff},
+        {"blue on dark", 0x0000ff, 0x353535},        {"grey on mid grey", 0x808080, 0x767676},
         {"white on light blue", 0xffffff, 0xadc1fa}, {"dark text on dark", 0x101010, 0x262626},
     };
     for (const ReadableCase& c : cases) {
@@ -247,7 +247,7 @@ struct SourceCase {
     const char* environment; // ZKV_SYSTEM_COLORS, or nullptr for none
     const char* call;        // none, classic or desktop
     const char* expected;
-    bool warns = false;      // about a value it does not know
+    bool warns = false; // about a value it does not know
 };
 
 TEST(SystemColorSource, ChosenByCallOverEnvironmentOverDefault)
@@ -271,9 +271,9 @@ TEST(SystemColorSource, ChosenByCallOverEnvironmentOverDefault)
         if (c.environment)
             environment.insert(QStringLiteral("ZKV_SYSTEM_COLORS"), QLatin1String(c.environment));
         probe.setProcessEnvironment(environment);
-        probe.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--probe"), QLatin1String(c.application),
-                     QLatin1String(c.call)});
+        probe.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--probe"), QLatin1String(c.application), QLatin1String(c.call)});
         ASSERT_TRUE(probe.waitForFinished(60000));
         const QByteArray errors = probe.readAllStandardError();
         EXPECT_EQ(probe.exitCode(), 0) << errors.toStdString();
@@ -281,7 +281,8 @@ TEST(SystemColorSource, ChosenByCallOverEnvironmentOverDefault)
         const QStringList words = QString::fromLatin1(probe.readAllStandardOutput()).split(' ');
         ASSERT_EQ(words.size(), 2);
         EXPECT_EQ(words[0], QLatin1String(c.expected));
-        // The face colour in effect (RRGGBB): the classic table's, or the platform palette's window.
+        // The face colour in effect (RRGGBB): the classic table's, or the platform palette's
+        // window.
         EXPECT_EQ(words[1] == QStringLiteral("d4d0c8"), words[0] == QStringLiteral("classic"));
     }
 }
@@ -316,7 +317,8 @@ int Probe(const char* application, const char* call)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (argc == 4 && std::strcmp(argv[1], "--probe") == 0)
         return Probe(argv[2], argv[3]);
     ::testing::InitGoogleTest(&argc, argv);

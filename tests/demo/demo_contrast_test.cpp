@@ -152,14 +152,11 @@ TEST_P(DemoContrast, EveryTextOnEveryPageReads)
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, DemoContrast,
-                         ::testing::Values(ColourCase{"classic", TSystemColors::Classic, false},
-                                           ColourCase{"desktop_light", TSystemColors::Desktop,
-                                                      false},
-                                           ColourCase{"desktop_dark", TSystemColors::Desktop,
-                                                      true}),
-                         [](const ::testing::TestParamInfo<ColourCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Colours, DemoContrast,
+    ::testing::Values(ColourCase{"classic", TSystemColors::Classic, false},
+                      ColourCase{"desktop_light", TSystemColors::Desktop, false},
+                      ColourCase{"desktop_dark", TSystemColors::Desktop, true}),
+    [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 } // namespace
