@@ -74,10 +74,6 @@ QHash<const QWidget*, TControl*>& LiveControls()
     return *controls;
 }
 
-} // namespace
-
-namespace {
-
 // A change of the source of the system colours reaches every control as the
 // class library's system colour change.
 void BroadcastSystemColorChange()
