@@ -191,6 +191,24 @@ TEST_F(Palette, ChangesAtRunTimeRepaint)
     }
 }
 
+// A plain parent that changes its background while the window is open: the
+// check box in it shows the new one, and its caption stays readable there.
+TEST_F(Palette, CheckBoxFollowsItsParentsBackground)
+{
+    Use(zkvtest::DarkPalette());
+    PlainWindow w;
+    QPalette white = w.panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    w.panel->setPalette(white);
+    QApplication::processEvents();
+    const QImage panel = zkvtest::Grab(w.panel);
+    const QPoint cell = w.panelCheckBox->pos() + kCheckBoxBackground;
+    EXPECT_EQ(PixelAt(panel, cell.x(), cell.y()), 0xFFFFFF);
+    EXPECT_GE(ContrastRatio(w.panelCheckBox->FontColorOnBackground(), Qt::white), 4.5);
+    EXPECT_GE(ContrastRatio(w.panelCheckBox->palette().color(QPalette::WindowText), Qt::white),
+              4.5);
+}
+
 // Text whose colour follows the desktop stays readable on a fixed background
 // of the form, as a light text colour of a dark desktop on a white panel.
 TEST_F(Palette, TextKeepsItsContrastOnFixedBackgrounds)
@@ -215,7 +233,7 @@ struct ReadableCase {
 // A pair that reads well stays as it is; one that does not moves towards black
 // on light backgrounds and towards white on dark ones, as far as 7 : 1, and
 // no further.
-TEST(Readable, MovesTextJustFarEnough)
+TEST(Readable, MovesUnreadableTextTowardsBlackOrWhite)
 {
     const ReadableCase cases[] = {
         {"black on white", 0x000000, 0xffffff},      {"light text on white", 0xf0f0f0, 0xffffff},
