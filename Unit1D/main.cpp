@@ -1,6 +1,8 @@
 // DemoZKVCtrl: one window with a page of the pack's controls per family.
 // DemoZKVCtrl --quit ends the program once its window has painted, which proves
 // that an installed program starts (used by the package test).
+// DemoZKVCtrl --desktop-colors draws the system colours from the desktop's
+// palette instead of the classic table.
 #include "application.h"
 #include "demo.h"
 #include "unit1d.h"
@@ -33,9 +35,14 @@ int main(int argc, char** argv)
     if (!CheckDisplay())
         return 2;
     bool quit = false;
-    for (int i = 1; i < argc; ++i)
+    bool desktopColors = false;
+    for (int i = 1; i < argc; ++i) {
         quit = quit || std::strcmp(argv[i], "--quit") == 0;
+        desktopColors = desktopColors || std::strcmp(argv[i], "--desktop-colors") == 0;
+    }
     TApplication app(argc, argv);
+    if (desktopColors)
+        app.SetSystemColors(TSystemColors::Desktop);
     TQuitAfterFirstPaint quitter;
     if (quit)
         app.installEventFilter(&quitter);

@@ -212,7 +212,7 @@ void TCalendar::paintEvent(QPaintEvent*)
 
 void TCalendar::PaintDayNames(QPainter& painter)
 {
-    painter.setPen(ToQColor(Font()->Color()));
+    painter.setPen(FontColorOnBackground());
     for (int column = 0; column < kColumns; ++column)
         DrawText(painter, DayName(column), CellRect(column, 0),
                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -236,7 +236,8 @@ void TCalendar::PaintDays(QPainter& painter)
             const bool selected = QPoint(column, row) == current;
             if (selected)
                 FillRect(painter, cell, clHighlight);
-            painter.setPen(ToQColor(selected ? clHighlightText : Font()->Color()));
+            painter.setPen(selected ? TextColorOn(clHighlightText, clHighlight)
+                                    : FontColorOnBackground());
             DrawText(painter, QString::number(day), cell,
                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }

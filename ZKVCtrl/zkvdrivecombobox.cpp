@@ -158,13 +158,13 @@ void TZKVDriveComboBox::DrawItem(int index, QRect rect, TOwnerDrawState state)
 {
     QPainter& canvas = *Canvas();
     const bool selected = state.testFlag(Vcl::odSelected);
-    FillRect(canvas, rect, selected ? clHighlight : BaseColor());
+    const TColor background = selected ? clHighlight : BaseColor();
+    FillRect(canvas, rect, background);
     const int pictureWidth = DrawPicture(canvas, index, rect);
-    TColor text = selected ? clHighlightText : Font()->Color();
-    if (!Enabled() && !IsDesigning())
-        text = clBtnShadow;
+    const bool greyed = !Enabled() && !IsDesigning();
     canvas.setFont(font());
-    canvas.setPen(ToQColor(text));
+    canvas.setPen(greyed ? ToQColor(clBtnShadow)
+                         : TextColorOn(selected ? clHighlightText : Font()->Color(), background));
     rect.setLeft(rect.left() + pictureWidth + kTextGap);
     DrawEntryText(canvas, index, rect);
 }

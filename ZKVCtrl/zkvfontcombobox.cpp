@@ -291,10 +291,9 @@ void TZKVFontComboBox::DrawItem(int index, QRect rect, TOwnerDrawState state)
     FillRect(canvas, rect, background);
     if (!field && FontDatabase::IsScalable(family))
         DrawTrueTypeMark(canvas, rect, background);
-    TColor text = selected ? clHighlightText : Font()->Color();
-    if (!Enabled() && !IsDesigning())
-        text = clBtnShadow;
-    canvas.setPen(ToQColor(text));
+    const bool greyed = !Enabled() && !IsDesigning();
+    canvas.setPen(greyed ? ToQColor(clBtnShadow)
+                         : TextColorOn(selected ? clHighlightText : Font()->Color(), background));
     DrawEntryText(canvas, rect, family, field);
 }
 

@@ -269,16 +269,10 @@ void TZKVCustomSpinEdit::CMColorChanged()
 
 void TZKVCustomSpinEdit::CMSysColorChange()
 {
+    TZKVCustomEdit::CMSysColorChange();
     DrawBorder();
     Repaint();
     UpdateGapLineColors();
-}
-
-void TZKVCustomSpinEdit::changeEvent(QEvent* event)
-{
-    TZKVCustomEdit::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        CMSysColorChange();
 }
 
 void TZKVCustomSpinEdit::CMMouseEnter(TControl* source)

@@ -60,7 +60,7 @@ protected:
     // The focus moved to another control.
     virtual void CMExit() = 0;
     void Change() override;
-    virtual void CMSysColorChange();
+    void CMSysColorChange() override;
     void WMSize();
 
     void CreateWnd() override;
@@ -78,7 +78,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

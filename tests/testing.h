@@ -6,6 +6,7 @@
 #include "colors.h"
 
 #include <QImage>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
@@ -37,6 +38,10 @@ QImage RenderAt(QWidget* widget, qreal ratio);
 // of two logical pixels belongs to both).
 enum class TPixels { WhollyInside, Touched };
 QSet<QRgb> Colours(const QImage& image, const QRect& logical, TPixels pixels);
+
+// A dark desktop's palette: dark faces and fields, light text, the light and
+// dark shades on either side of the face.
+QPalette DarkPalette();
 
 } // namespace zkvtest
 

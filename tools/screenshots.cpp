@@ -1,5 +1,7 @@
-// ZKVScreenshots FOLDER: writes window.png and one pageNN-<caption>.png per page
-// of the demo window into FOLDER. Works without a display.
+// ZKVScreenshots [--desktop-colors] [--dark] FOLDER: writes window.png and one
+// pageNN-<caption>.png per page of the demo window into FOLDER. Works without a
+// display. --desktop-colors draws the system colours from the application's
+// palette, --dark makes that palette a dark one.
 #include "application.h"
 #include "unit1d.h"
 #include "zkvcalendarpopup.h"
@@ -9,8 +11,40 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+// A dark desktop as such themes paint one: dark faces, light text, the light
+// and dark shades on either side of the face.
+QPalette DarkPalette()
+{
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, QRgb rgb) {
+        p.setColor(QPalette::All, role, QColor::fromRgb(rgb));
+    };
+    set(QPalette::Window, 0x353535);
+    set(QPalette::WindowText, 0xf0f0f0);
+    set(QPalette::Base, 0x262626);
+    set(QPalette::AlternateBase, 0x303030);
+    set(QPalette::Text, 0xf0f0f0);
+    set(QPalette::Button, 0x353535);
+    set(QPalette::ButtonText, 0xf0f0f0);
+    set(QPalette::Light, 0x5a5a5a);
+    set(QPalette::Midlight, 0x474747);
+    set(QPalette::Mid, 0x2b2b2b);
+    set(QPalette::Dark, 0x1e1e1e);
+    set(QPalette::Shadow, 0x000000);
+    set(QPalette::Highlight, 0x2a82da);
+    set(QPalette::HighlightedText, 0xffffff);
+    set(QPalette::ToolTipBase, 0x202020);
+    set(QPalette::ToolTipText, 0xf0f0f0);
+    set(QPalette::Link, 0x6cb4ff);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(0x8a8a8a));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(0x8a8a8a));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgb(0x8a8a8a));
+    return p;
+}
 
 QString FileNameFor(int index, const QString& caption)
 {
@@ -56,17 +90,35 @@ bool SaveCalendar(TForm1& form, QObject* pages, const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ZKVScreenshots FOLDER\n");
+    bool desktopColors = false;
+    bool dark = false;
+    bool usage = false;
+    const char* folderName = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--desktop-colors") == 0)
+            desktopColors = true;
+        else if (std::strcmp(argv[i], "--dark") == 0)
+            dark = true;
+        else if (!folderName && argv[i][0] != '-')
+            folderName = argv[i];
+        else
+            usage = true;
+    }
+    if (usage || !folderName) {
+        std::fprintf(stderr, "usage: ZKVScreenshots [--desktop-colors] [--dark] FOLDER\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("DemoZKVCtrl"));
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (desktopColors)
+        app.SetSystemColors(TSystemColors::Desktop);
+    if (dark)
+        app.setPalette(DarkPalette());
+    const QDir folder(QString::fromLocal8Bit(folderName));
     if (!QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "ZKVScreenshots: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "ZKVScreenshots: cannot create %s\n", folderName);
         return 1;
     }
     try {

@@ -43,8 +43,28 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setStyle(QStringLiteral("Fusion"));
-    setPalette(SystemPalette());
+    SetDefaultSystemColors(TSystemColors::Classic);
+    ApplySystemPalette();
     TControl::SetEventErrorHandler(ShowEventError);
+}
+
+void TApplication::SetSystemColors(TSystemColors source)
+{
+    ::SetSystemColors(source);
+    ApplySystemPalette();
+}
+
+void TApplication::ApplySystemPalette()
+{
+    if (::SystemColors() == TSystemColors::Classic) {
+        setPalette(SystemPalette());
+        m_classicPalette = true;
+    } else if (m_classicPalette) {
+        // A palette without roles of its own gives Qt's widgets the desktop's;
+        // a palette the program set itself stays.
+        setPalette(QPalette());
+        m_classicPalette = false;
+    }
 }
 
 TApplication::~TApplication()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "beep.h"
+#include "colors.h"
 
 #include <QApplication>
 #include <QString>
@@ -43,9 +44,18 @@ public:
     using ExceptionHandler = std::function<void(const QString& message)>;
     void SetExceptionHandler(ExceptionHandler handler) { m_exceptionHandler = std::move(handler); }
 
+    // Classic or desktop system colours (colors.h). The application object
+    // starts with the classic ones unless ZKV_SYSTEM_COLORS says otherwise,
+    // and gives Qt's own widgets the matching palette: the classic table, or
+    // the desktop's palette as it was before the classic one replaced it.
+    void SetSystemColors(TSystemColors source);
+
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void ApplySystemPalette();
+    bool m_classicPalette = false;
+
     QString m_title;
     TForm* m_mainForm = nullptr;
     ExceptionHandler m_exceptionHandler;

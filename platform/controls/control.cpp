@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -73,6 +74,28 @@ QHash<const QWidget*, TControl*>& LiveControls()
     return *controls;
 }
 
+// A change of the source of the system colours reaches every control as the
+// class library's system colour change.
+void BroadcastSystemColorChange()
+{
+    const QList<TControl*> controls = LiveControls().values();
+    for (TControl* control : controls)
+        control->CMSysColorChange();
+}
+
+// Under desktop colours a new application palette is a system colour change.
+// Qt tells windows of it and their children only through the palette they
+// inherit, so whichever control hears first tells them all, once per palette.
+void TakeDesktopPalette()
+{
+    static qint64 seen = -1;
+    const qint64 key = QGuiApplication::palette().cacheKey();
+    if (key == seen)
+        return;
+    seen = key;
+    BroadcastSystemColorChange();
+}
+
 } // namespace
 
 TControl::TControl(QWidget* self)
@@ -81,6 +104,11 @@ TControl::TControl(QWidget* self)
     , m_font(std::make_unique<TFont>())
 {
     MouseTracker::Install();
+    static const bool listening = [] {
+        SetSystemColorsChangedHandler(BroadcastSystemColorChange);
+        return true;
+    }();
+    Q_UNUSED(listening);
     SetOwner(DefaultOwnerFor(self->parent()));
     QObject::connect(m_font.get(), &TFont::Changed, m_widget, [this] { FontChanged(); });
     if (TControl* parent = Parent()) {
@@ -579,16 +607,57 @@ void TControl::CMFontChanged()
     m_widget->update();
 }
 
-void TControl::ApplyFont()
+namespace {
+
+void SetTextRoles(QPalette& pal, const QColor& text)
 {
-    m_widget->setFont(m_font->ToQFont());
-    QPalette pal = m_widget->palette();
-    const QColor text = ToQColor(m_font->Color());
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         pal.setColor(QPalette::Active, role, text);
         pal.setColor(QPalette::Inactive, role, text);
     }
+}
+
+} // namespace
+
+void TControl::ApplyFont()
+{
+    m_widget->setFont(m_font->ToQFont());
+    ApplyTextColor();
+}
+
+void TControl::ApplyTextColor()
+{
+    const QScopedValueRollback<bool> applying(m_applyingPalette, true);
+    QPalette pal = m_widget->palette();
+    SetTextRoles(pal, FontColorOnBackground());
     m_widget->setPalette(pal);
+}
+
+bool TControl::ShowsParentWidgetBackground() const
+{
+    return m_parentColor && !m_widget->isWindow() && m_widget->parentWidget() && !Parent();
+}
+
+QColor TControl::BackgroundColor() const
+{
+    if (ShowsParentWidgetBackground()) {
+        const QWidget* parent = m_widget->parentWidget();
+        return parent->palette().color(parent->backgroundRole());
+    }
+    return ToQColor(m_color);
+}
+
+QColor TControl::FontColorOnBackground() const
+{
+    return ShowsParentWidgetBackground() ? TextColorOn(m_font->Color(), BackgroundColor())
+                                         : TextColorOn(m_font->Color(), m_color);
+}
+
+void TControl::CMSysColorChange()
+{
+    ApplyColor();
+    ApplyTextColor();
+    m_widget->update();
 }
 
 void TControl::SetBaseColor(TColor value)
@@ -620,6 +689,9 @@ void TControl::CMParentColorChanged()
     if (TControl* parent = Parent()) {
         SetBaseColor(parent->BaseColor());
         m_parentColor = true;
+    } else if (ShowsParentWidgetBackground()) {
+        ApplyColor();
+        m_widget->update();
     }
 }
 
@@ -630,10 +702,24 @@ void TControl::CMColorChanged()
 
 void TControl::ApplyColor()
 {
+    // The palette set here comes back as a palette change, which is not news.
+    const QScopedValueRollback<bool> applying(m_applyingPalette, true);
+    if (ShowsParentWidgetBackground()) {
+        // No background of its own: Qt gives the control its parent's, and
+        // follows that parent's palette from then on.
+        QPalette pal;
+        SetTextRoles(pal, FontColorOnBackground());
+        m_widget->setPalette(pal);
+        return;
+    }
     QPalette pal = m_widget->palette();
     const QColor color = ToQColor(m_color);
     pal.setColor(QPalette::Window, color);
     pal.setColor(QPalette::Base, color);
+    // Under desktop colours the text may have to move off the font's colour
+    // to stay readable on this background.
+    if (SystemColors() == TSystemColors::Desktop)
+        SetTextRoles(pal, FontColorOnBackground());
     m_widget->setPalette(pal);
 }
 
@@ -1161,6 +1247,16 @@ void TControl::AfterEvent(QEvent* event)
     case QEvent::ParentChange:
         CMParentFontChanged();
         CMParentColorChanged();
+        break;
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange:
+        // The classic colours stay what they were; the desktop's are the palette.
+        if (SystemColors() != TSystemColors::Desktop || m_applyingPalette)
+            break;
+        TakeDesktopPalette();
+        // A parent that is not a control may have changed its background.
+        if (ShowsParentWidgetBackground())
+            ApplyColor();
         break;
     default:
         break;

@@ -144,6 +144,13 @@ public:
     void SetBaseColor(TColor value);
     bool ParentColor() const { return m_parentColor; }
     void SetParentColor(bool value);
+    // A control with ParentColor in a parent that is not a control (a plain
+    // QWidget, a Designer form) shows that parent's background, as Qt's own
+    // widgets do, and paints none of its own.
+    bool ShowsParentWidgetBackground() const;
+    // The background the control shows, and its font's colour as drawn on it.
+    QColor BackgroundColor() const;
+    QColor FontColorOnBackground() const;
 
     Vcl::TCursor Cursor() const { return m_cursor; }
     void SetCursor(Vcl::TCursor value);
@@ -226,6 +233,9 @@ public:
     virtual void CMParentFontChanged();
     virtual void CMParentColorChanged();
     virtual void CMParentShowHintChanged();
+    // The system colours changed (their source, or the desktop palette they
+    // come from): the control takes them again and repaints.
+    virtual void CMSysColorChange();
     virtual void WMSetFocus();
     virtual void WMKillFocus();
 
@@ -280,6 +290,8 @@ protected:
     // Applies the font and colour to the Qt widget's font and palette.
     virtual void ApplyFont();
     virtual void ApplyColor();
+    // The text roles alone: the font's colour as it shows on the background.
+    void ApplyTextColor();
     // The constraints changed: the control takes a size within them.
     virtual void ConstraintsChanged();
     // Whether this window sees the keys of its controls before they do (a
@@ -317,6 +329,7 @@ private:
     bool m_parentFont = true;
     bool m_parentColor = false;
     bool m_takingParentFont = false;
+    bool m_applyingPalette = false;
     TColor m_color = clBtnFace;
     Vcl::TCursor m_cursor = Vcl::crDefault;
     bool m_tabStop = false;

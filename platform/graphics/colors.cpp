@@ -1,5 +1,7 @@
 #include "colors.h"
 
+#include <QGuiApplication>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -34,6 +36,43 @@ constexpr std::array<TColor, 25> kSystemColors = {
     0x000000, // info text
     0xE1FFFF, // info background
 };
+
+// The palette role each system colour takes under desktop colours, in the
+// same order. Text on the window and on fields is Qt's Text; the face of
+// windows and buttons is the window's, which is what a Qt window around the
+// controls shows; the edges come from the palette's light and dark shades.
+struct DesktopRole {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+
+constexpr std::array<DesktopRole, 25> kDesktopRoles = {{
+    {QPalette::Active, QPalette::Button},          // scroll bar
+    {QPalette::Active, QPalette::Window},          // desktop
+    {QPalette::Active, QPalette::Highlight},       // active caption
+    {QPalette::Inactive, QPalette::Mid},           // inactive caption
+    {QPalette::Active, QPalette::Window},          // menu
+    {QPalette::Active, QPalette::Base},            // window
+    {QPalette::Active, QPalette::WindowText},      // window frame
+    {QPalette::Active, QPalette::WindowText},      // menu text
+    {QPalette::Active, QPalette::Text},            // window text
+    {QPalette::Active, QPalette::HighlightedText}, // caption text
+    {QPalette::Active, QPalette::Window},          // active border
+    {QPalette::Inactive, QPalette::Window},        // inactive border
+    {QPalette::Active, QPalette::Mid},             // application work space
+    {QPalette::Active, QPalette::Highlight},       // highlight
+    {QPalette::Active, QPalette::HighlightedText}, // highlight text
+    {QPalette::Active, QPalette::Window},          // button face
+    {QPalette::Active, QPalette::Dark},            // button shadow
+    {QPalette::Disabled, QPalette::Text},          // gray text
+    {QPalette::Active, QPalette::ButtonText},      // button text
+    {QPalette::Inactive, QPalette::Midlight},      // inactive caption text
+    {QPalette::Active, QPalette::Light},           // button highlight
+    {QPalette::Active, QPalette::Shadow},          // 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},        // 3D light
+    {QPalette::Active, QPalette::ToolTipText},     // info text
+    {QPalette::Active, QPalette::ToolTipBase},     // info background
+}};
 
 // The web colours are written as CSS writes them (0xRRGGBB); a TColor holds
 // the same bytes the other way round.
@@ -241,6 +280,114 @@ constexpr ColorName kColorNames[] = {
 
 } // namespace
 
+namespace {
+
+TColor ToTColor(const QColor& color)
+{
+    return TColor(color.red() | (color.green() << 8) | (color.blue() << 16));
+}
+
+QColor FromRGB(TColor rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+std::optional<TSystemColors> ParseSystemColors(const QByteArray& value)
+{
+    const QByteArray name = value.trimmed().toLower();
+    if (name == "classic")
+        return TSystemColors::Classic;
+    if (name == "desktop")
+        return TSystemColors::Desktop;
+    return std::nullopt;
+}
+
+// Read once: the environment is the user's choice for the whole run.
+std::optional<TSystemColors> EnvironmentChoice()
+{
+    static const std::optional<TSystemColors> choice = [] {
+        const QByteArray value = qgetenv("ZKV_SYSTEM_COLORS");
+        if (value.isEmpty())
+            return std::optional<TSystemColors>();
+        const auto parsed = ParseSystemColors(value);
+        if (!parsed)
+            qWarning("ZKV_SYSTEM_COLORS=%s is neither \"classic\" nor \"desktop\"; ignored",
+                     value.constData());
+        return parsed;
+    }();
+    return choice;
+}
+
+struct SystemColorChoice {
+    std::optional<TSystemColors> chosen;
+    TSystemColors fallback = TSystemColors::Desktop;
+    // What the three give, asked for every system colour a control paints.
+    TSystemColors effective = TSystemColors::Desktop;
+    bool resolved = false;
+    SystemColorsChangedHandler changed = nullptr;
+};
+
+SystemColorChoice& Choice()
+{
+    static SystemColorChoice choice;
+    return choice;
+}
+
+void Resolve()
+{
+    SystemColorChoice& choice = Choice();
+    const TSystemColors before = choice.effective;
+    const bool wasResolved = choice.resolved;
+    choice.effective =
+        choice.chosen ? *choice.chosen : EnvironmentChoice().value_or(choice.fallback);
+    choice.resolved = true;
+    if (wasResolved && before != choice.effective && choice.changed)
+        choice.changed();
+}
+
+// The desktop's colours, taken from the application palette again only when
+// that palette has changed since the last look.
+TColor DesktopColor(std::size_t index)
+{
+    if (!qGuiApp)
+        return kSystemColors[index];
+    static std::array<TColor, kDesktopRoles.size()> table{};
+    static qint64 seen = -1;
+    const QPalette palette = QGuiApplication::palette();
+    if (palette.cacheKey() != seen) {
+        for (std::size_t i = 0; i < kDesktopRoles.size(); ++i)
+            table[i] = ToTColor(palette.color(kDesktopRoles[i].group, kDesktopRoles[i].role));
+        seen = palette.cacheKey();
+    }
+    return table[index];
+}
+
+} // namespace
+
+TSystemColors SystemColors()
+{
+    if (!Choice().resolved)
+        Resolve();
+    return Choice().effective;
+}
+
+void SetSystemColors(TSystemColors source)
+{
+    Choice().chosen = source;
+    Resolve();
+}
+
+void SetDefaultSystemColors(TSystemColors source)
+{
+    Choice().fallback = source;
+    Resolve();
+}
+
+void SetSystemColorsChangedHandler(SystemColorsChangedHandler handler)
+{
+    Choice().changed = handler;
+}
+
 bool IsSystemColor(TColor color)
 {
     return (std::uint32_t(color) & 0xFF000000u) == 0x80000000u;
@@ -250,20 +397,22 @@ TColor ColorToRGB(TColor color)
 {
     if (IsSystemColor(color)) {
         const auto index = std::size_t(color & 0xFF);
-        return index < kSystemColors.size() ? kSystemColors[index] : 0;
+        if (index >= kSystemColors.size())
+            return 0;
+        return SystemColors() == TSystemColors::Desktop ? DesktopColor(index)
+                                                        : kSystemColors[index];
     }
     return color & 0x00FFFFFF;
 }
 
 QColor ToQColor(TColor color)
 {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    return FromRGB(ColorToRGB(color));
 }
 
 TColor FromQColor(const QColor& color)
 {
-    return TColor(color.red() | (color.green() << 8) | (color.blue() << 16));
+    return ToTColor(color);
 }
 
 std::optional<TColor> IdentToColor(const QString& ident)
@@ -300,8 +449,11 @@ QString ColorToIdent(TColor color)
 QPalette SystemPalette()
 {
     QPalette p;
-    const auto set = [&p](QPalette::ColorRole role, TColor c) {
-        p.setColor(QPalette::All, role, ToQColor(c));
+    const auto classic = [](TColor c) {
+        return FromRGB(IsSystemColor(c) ? kSystemColors[std::size_t(c & 0xFF)] : c);
+    };
+    const auto set = [&](QPalette::ColorRole role, TColor c) {
+        p.setColor(QPalette::All, role, classic(c));
     };
     set(QPalette::Window, clBtnFace);
     set(QPalette::WindowText, clWindowText);
@@ -320,8 +472,85 @@ QPalette SystemPalette()
     set(QPalette::ToolTipBase, clInfoBk);
     set(QPalette::ToolTipText, clInfoText);
     set(QPalette::BrightText, clWhite);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(clGrayText));
-    p.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(clGrayText));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, classic(clGrayText));
+    p.setColor(QPalette::Disabled, QPalette::Text, classic(clGrayText));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, classic(clGrayText));
     return p;
+}
+
+namespace {
+
+qreal RelativeLuminance(const QColor& color)
+{
+    const auto channel = [](qreal c) {
+        return c <= 0.04045 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+// Text below the first ratio is moved; moved text goes as far as the second
+// (where black or white can take it), so that it reads comfortably rather than
+// just passing.
+constexpr qreal kReadableContrast = 4.5;
+constexpr qreal kMovedContrast = 7.0;
+
+} // namespace
+
+qreal ContrastRatio(const QColor& a, const QColor& b)
+{
+    const qreal la = RelativeLuminance(a);
+    const qreal lb = RelativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& text, const QColor& background)
+{
+    if (ContrastRatio(text, background) >= kReadableContrast)
+        return text;
+    // Black or white reaches at least 4.58 : 1 on any background; where even
+    // it stays short of the comfortable ratio, it is the answer.
+    const QColor target =
+        ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background)
+            ? QColor(Qt::white)
+            : QColor(Qt::black);
+    if (ContrastRatio(target, background) <= kMovedContrast)
+        return target;
+    const auto mix = [&](qreal f) {
+        return QColor::fromRgbF(float(text.redF() + (target.redF() - text.redF()) * f),
+                                float(text.greenF() + (target.greenF() - text.greenF()) * f),
+                                float(text.blueF() + (target.blueF() - text.blueF()) * f));
+    };
+    qreal low = 0, high = 1;
+    for (int step = 0; step < 16; ++step) {
+        const qreal middle = (low + high) / 2;
+        if (ContrastRatio(mix(middle), background) >= kMovedContrast)
+            high = middle;
+        else
+            low = middle;
+    }
+    // The screen gets whole channel values, which may round back below the
+    // line: a step further at a time until they pass too.
+    for (qreal f = high; f < 1; f += 1.0 / 256) {
+        const QColor mixed = mix(f);
+        const QColor result(mixed.red(), mixed.green(), mixed.blue());
+        if (ContrastRatio(result, background) >= kMovedContrast)
+            return result;
+    }
+    return target;
+}
+
+QColor TextColorOn(TColor text, TColor background)
+{
+    if (SystemColors() == TSystemColors::Classic ||
+        (!IsSystemColor(text) && !IsSystemColor(background)))
+        return ToQColor(text);
+    return ReadableOn(ToQColor(text), ToQColor(background));
+}
+
+QColor TextColorOn(TColor text, const QColor& desktopBackground)
+{
+    if (SystemColors() == TSystemColors::Classic)
+        return ToQColor(text);
+    return ReadableOn(ToQColor(text), desktopBackground);
 }

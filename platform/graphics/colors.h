@@ -63,7 +63,27 @@ enum : TColor {
     clDefault = 0x20000000,
 };
 
-// The RGB value of a colour; system colours come from the fixed classic table.
+// Where system colours come from. Classic: the fixed table the class library's
+// look was drawn with. Desktop: the roles of the application's QPalette, so
+// that the controls turn light or dark with the rest of the program.
+enum class TSystemColors { Classic, Desktop };
+
+// The source in effect: what SetSystemColors chose, else the environment
+// variable ZKV_SYSTEM_COLORS ("classic" or "desktop"), else the program's
+// default (desktop colours; the pack's application object makes it classic).
+TSystemColors SystemColors();
+// Chooses the source for the rest of the program, over the environment.
+// Controls take the new colours at once. The pack's application object
+// offers the same call, which also gives Qt's own widgets the matching palette.
+void SetSystemColors(TSystemColors source);
+// The default that the environment and SetSystemColors override.
+void SetDefaultSystemColors(TSystemColors source);
+// Called whenever the source in effect changes (the control layer repaints
+// every control through it).
+using SystemColorsChangedHandler = void (*)();
+void SetSystemColorsChangedHandler(SystemColorsChangedHandler handler);
+
+// The RGB value of a colour; system colours come from the source in effect.
 TColor ColorToRGB(TColor color);
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
@@ -75,6 +95,20 @@ bool IsSystemColor(TColor color);
 std::optional<TColor> IdentToColor(const QString& ident);
 QString ColorToIdent(TColor color);
 
-// The application palette built from the system colour table, so that parts Qt
-// draws itself (text, selection, scroll bars) match the frames we draw.
+// The application palette built from the classic system colour table, so that
+// parts Qt draws itself (text, selection, scroll bars) match the frames we draw.
 QPalette SystemPalette();
+
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it, from 1 (the same luminance) to 21 (black on white).
+qreal ContrastRatio(const QColor& a, const QColor& b);
+// `text` itself when it has a contrast of 4.5 : 1 on `background`; else `text`
+// moved towards black or white, whichever the background leaves more room for,
+// as far as a contrast of 7 : 1 (all the way where that is out of reach).
+QColor ReadableOn(const QColor& text, const QColor& background);
+// The colour that text of colour `text` is drawn in on `background`. Desktop
+// colours can put a light text colour on a fixed light background (or a fixed
+// dark text on a dark window): where one of the two follows the desktop, the
+// text is kept readable. Classic colours draw it as given.
+QColor TextColorOn(TColor text, TColor background);
+QColor TextColorOn(TColor text, const QColor& desktopBackground);

@@ -196,7 +196,8 @@ void TButtonControl::Paint(QPainter& painter)
 
 void TButtonControl::PaintBackground(QPainter& painter)
 {
-    FillRect(painter, rect(), BaseColor());
+    if (!ShowsParentWidgetBackground())
+        FillRect(painter, rect(), BaseColor());
 }
 
 void TButtonControl::PaintBox(QPainter& painter)
@@ -244,7 +245,7 @@ void TButtonControl::PaintCaption(QPainter& painter)
     const unsigned format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
     const QRect r = TextRect();
     if (Enabled()) {
-        painter.setPen(ToQColor(Font()->Color()));
+        painter.setPen(FontColorOnBackground());
         DrawText(painter, caption, r, format);
         return;
     }

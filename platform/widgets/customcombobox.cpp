@@ -522,9 +522,10 @@ void TCustomComboBox::DrawItem(int index, QRect rect, TOwnerDrawState state)
 {
     QPainter& canvas = *m_canvas;
     const bool selected = state.testFlag(Vcl::odSelected);
-    FillRect(canvas, rect, selected ? clHighlight : BaseColor());
+    const TColor background = selected ? clHighlight : BaseColor();
+    FillRect(canvas, rect, background);
     canvas.setFont(font());
-    canvas.setPen(ToQColor(selected ? clHighlightText : Font()->Color()));
+    canvas.setPen(TextColorOn(selected ? clHighlightText : Font()->Color(), background));
     // Two pixels in from the left, where the native list starts its text.
     DrawText(canvas, itemText(index), rect.adjusted(2, 0, 0, 0),
              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

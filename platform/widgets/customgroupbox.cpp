@@ -61,15 +61,18 @@ void TCustomGroupBox::paintEvent(QPaintEvent*)
 
 void TCustomGroupBox::Paint(QPainter& painter)
 {
-    FillRect(painter, rect(), BaseColor());
+    const bool ownBackground = !ShowsParentWidgetBackground();
+    if (ownBackground)
+        FillRect(painter, rect(), BaseColor());
     const int h = TextHeight(*Font());
     QRect r(0, h / 2 - 1, width(), height() - (h / 2 - 1));
     DrawEdge(painter, r, EDGE_ETCHED, BF_RECT);
     if (m_caption.isEmpty())
         return;
     const QRect text = CalcTextRect(font(), m_caption, QRect(8, 0, 0, 0), DT_SINGLELINE);
-    FillRect(painter, text.adjusted(-1, 0, 1, 0), BaseColor());
-    painter.setPen(ToQColor(Enabled() ? Font()->Color() : TColor(clGrayText)));
+    if (ownBackground)
+        FillRect(painter, text.adjusted(-1, 0, 1, 0), BaseColor());
+    painter.setPen(Enabled() ? FontColorOnBackground() : ToQColor(clGrayText));
     DrawText(painter, m_caption, text, DT_SINGLELINE);
 }
 

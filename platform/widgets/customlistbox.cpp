@@ -449,9 +449,10 @@ void TCustomListBox::PaintRow(QPainter& painter, int index, const QStyleOptionVi
     const bool selected = state & Vcl::odSelected;
     painter.save();
     painter.setFont(font());
-    painter.setBrush(ToQColor(selected ? clHighlight : BaseColor()));
-    painter.setPen(
-        ToQColor(selected ? clHighlightText : (isEnabled() ? Font()->Color() : clGrayText)));
+    const TColor background = selected ? clHighlight : BaseColor();
+    painter.setBrush(ToQColor(background));
+    painter.setPen(isEnabled() ? TextColorOn(selected ? clHighlightText : Font()->Color(), background)
+                               : ToQColor(selected ? clHighlightText : clGrayText));
     if (m_style == lbStandard) {
         painter.fillRect(option.rect, painter.brush());
         DrawRowText(painter, index, option.rect);

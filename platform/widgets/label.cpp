@@ -180,7 +180,7 @@ void TCustomLabel::DoDrawText(QPainter& painter, QRect& rect, unsigned flags)
         painter.setPen(ToQColor(clBtnShadow));
         DrawText(painter, text, rect, flags);
     } else {
-        painter.setPen(ToQColor(Font()->Color()));
+        painter.setPen(FontColorOnBackground());
         DrawText(painter, text, rect, flags);
     }
 }
@@ -193,7 +193,7 @@ void TCustomLabel::Paint(QPainter& painter)
 
 void TCustomLabel::PaintBackground(QPainter& painter)
 {
-    if (!m_transparent)
+    if (!m_transparent && !ShowsParentWidgetBackground())
         FillRect(painter, rect(), BaseColor());
 }
 

@@ -645,7 +645,7 @@ void TPageControl::PaintCaption(QPainter& p, const TTabSheet* page, const QRect&
     const QRect textRect = QRect(x, content.top(), textWidth, content.height()) & content;
     const unsigned format = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
     if (isEnabled()) {
-        p.setPen(ToQColor(Font()->Color()));
+        p.setPen(FontColorOnBackground());
         DrawText(p, page->Caption(), textRect, format);
     } else {
         p.setPen(ToQColor(clBtnHighlight));

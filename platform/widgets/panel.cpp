@@ -136,7 +136,7 @@ void TPanel::PaintCaption(QPainter& painter, const QRect& inside)
     const int top = (inside.top() + inside.top() + inside.height() - lineHeight) / 2;
     const QRect line(inside.left(), top, inside.width(), lineHeight);
     painter.setFont(font());
-    painter.setPen(ToQColor(Font()->Color()));
+    painter.setPen(FontColorOnBackground());
     DrawText(painter, m_caption, line, DT_EXPANDTABS | DT_VCENTER | AlignmentFormat(m_alignment));
 }
 

@@ -440,7 +440,7 @@ void TSpeedButton::PaintCaption(QPainter& painter, const QRect& bounds, TButtonS
         painter.setPen(ToQColor(clBtnShadow));
         DrawText(painter, m_caption, bounds, format);
     } else {
-        painter.setPen(ToQColor(Font()->Color()));
+        painter.setPen(FontColorOnBackground());
         DrawText(painter, m_caption, bounds, format);
     }
 }

@@ -150,7 +150,7 @@ void TStatusBar::PaintPanel(QPainter& p, const QRect& rect, const QString& text,
         inner = DrawEdge(p, rect, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
     if (text.isEmpty())
         return;
-    p.setPen(ToQColor(Font()->Color()));
+    p.setPen(FontColorOnBackground());
     DrawText(p, text, inner.adjusted(kTextPadding, 0, -kTextPadding, 0),
              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                  AlignmentFormat(alignment));

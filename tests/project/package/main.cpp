@@ -3,9 +3,9 @@
 // program's own timer.h must not be shadowed by the pack's), the version
 // macros, controls in a Qt layout, a form description read into a
 // form class of its own (the pack's class registrations, the program's moc), a
-// Designer form compiled by uic, the pictures compiled into the library and,
-// when a path is given, the installed Designer plugin. Exits 0 when everything
-// holds.
+// Designer form compiled by uic, the pictures compiled into the library, the
+// desktop's colours light and dark and, when a path is given, the installed
+// Designer plugin. Exits 0 when everything holds.
 #include <ZKVCtrl/application.h>
 #include <ZKVCtrl/form.h>
 #include <ZKVCtrl/formreader.h>
@@ -30,6 +30,8 @@ static_assert(ZKVCTRL_VERSION_MAJOR == 3, "the installed version header");
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QPluginLoader>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -53,6 +55,28 @@ void Check(bool ok, const char* what)
     }
 }
 
+// Under desktop colours the edit's field is the palette's base, light or dark,
+// and follows the palette as it changes.
+void CheckDesktopColors(TApplication& app, TZKVEdit* edit)
+{
+    const QPalette light = app.palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x26, 0x26, 0x26));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    app.SetSystemColors(TSystemColors::Desktop);
+    const auto field = [edit] {
+        QApplication::processEvents();
+        const QImage image = edit->grab().toImage();
+        return image.pixelColor(image.width() - 6, image.height() / 2);
+    };
+    Check(field() == app.palette().color(QPalette::Base), "the edit's field in the light palette");
+    app.setPalette(dark);
+    Check(field() == QColor(0x26, 0x26, 0x26), "the edit's field in the dark palette");
+    app.setPalette(light);
+    app.SetSystemColors(TSystemColors::Classic);
+    Check(field() == Qt::white, "the edit's field in the classic colours");
+}
+
 void CheckDesignerForm()
 {
     QWidget dialog;
@@ -63,6 +87,10 @@ void CheckDesignerForm()
     Check(ui.NameEdit->Text() == QStringLiteral("Widgets") && ui.NameEdit->Width() == 160,
           "the edit of the uic form");
     Check(ui.GiftCheck->GetChecked(), "the check box of the uic form");
+    // Its cell shows the form's background, as Qt's own check box would.
+    const QPoint corner = ui.GiftCheck->geometry().topRight() + QPoint(-1, 1);
+    Check(dialog.grab().toImage().pixelColor(corner) == dialog.palette().color(QPalette::Window),
+          "the background of the check box of the uic form");
     Check(ui.CountEdit->MaxValue() == 10 && ui.CountEdit->Value() == 4,
           "the spin edit of the uic form");
     ui.CountEdit->UpButton()->Click();
@@ -223,6 +251,8 @@ int main(int argc, char** argv)
     } else {
         Check(false, "the label read from the description");
     }
+
+    CheckDesktopColors(app, edit);
 
     CheckDesignerForm();
 #ifdef ZKV_DESIGNED_FORM_EXPECT
