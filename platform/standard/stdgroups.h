@@ -1,0 +1,66 @@
+// The class library's group box, and the radio group: a group box holding one
+// radio button per line of Items, laid out down Columns columns, with
+// ItemIndex the checked one.
+#pragma once
+
+#include "customgroupbox.h"
+#include "stringlist.h"
+
+#include <QList>
+
+class TRadioButton;
+
+/// A captioned etched frame round other controls.
+class TGroupBox : public TCustomGroupBox {
+    Q_OBJECT
+
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+};
+
+/// A group box of radio buttons made from a list of captions, in columns.
+class TRadioGroup : public TCustomGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(TStrings* Items READ Items WRITE SetItems)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+    ~TRadioGroup() override;
+
+    // 1 to 16; a change lays the buttons out again.
+    int Columns() const { return m_columns; }
+    void SetColumns(int value);
+    // -1 for none; a value outside the items checks none.
+    int ItemIndex() const { return m_itemIndex; }
+    void SetItemIndex(int value);
+    TStrings* Items() const;
+    void SetItems(TStrings* value);
+    bool WordWrap() const { return m_wordWrap; }
+    void SetWordWrap(bool value) { m_wordWrap = value; }
+
+    // The item buttons, in item order.
+    const QList<TRadioButton*>& Buttons() const { return m_buttons; }
+
+    void Loaded() override;
+
+protected:
+    void CMEnabledChanged() override;
+    void CMFontChanged() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ItemsChanged();
+    void RebuildButtons();
+    void LayOutButtons();
+    void ButtonClicked(TRadioButton* button);
+
+    TStringList* m_items;
+    QList<TRadioButton*> m_buttons;
+    int m_itemIndex = -1;
+    int m_columns = 1;
+    bool m_wordWrap = false;
+    bool m_updating = false;
+};

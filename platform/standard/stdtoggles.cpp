@@ -1,0 +1,183 @@
+#include "stdtoggles.h"
+
+#include "classiclook.h"
+
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+bool IsLeftOrRight(Vcl::TAlignment value)
+{
+    return value == Vcl::taLeftJustify || value == Vcl::taRightJustify;
+}
+
+} // namespace
+
+TCheckBox::TCheckBox(QWidget* parent)
+    : TButtonControl(parent)
+{
+    SetBounds(Left(), Top(), 97, 17);
+    SetTabStop(true);
+}
+
+void TCheckBox::SetAlignment(Vcl::TAlignment value)
+{
+    if (!IsLeftOrRight(value) || m_alignment == value)
+        return;
+    m_alignment = value;
+    RecreateWnd();
+}
+
+void TCheckBox::SetChecked(bool value)
+{
+    SetState(value ? Vcl::cbChecked : Vcl::cbUnchecked);
+}
+
+void TCheckBox::SetState(Vcl::TCheckBoxState value)
+{
+    if (!IsEnumValue(value) || m_state == value)
+        return;
+    m_state = value;
+    SetCheckLook(TLookState(value));
+    QPointer<QObject> alive(this);
+    ShowChecked(value == Vcl::cbChecked);
+    if (alive && !ClicksDisabled())
+        Click();
+}
+
+void TCheckBox::SetWordWrap(bool value)
+{
+    m_wordWrap = value;
+    update();
+}
+
+void TCheckBox::Toggle()
+{
+    switch (m_state) {
+    case Vcl::cbUnchecked:
+        SetState(m_allowGrayed ? Vcl::cbGrayed : Vcl::cbChecked);
+        break;
+    case Vcl::cbChecked:
+        SetState(Vcl::cbUnchecked);
+        break;
+    case Vcl::cbGrayed:
+        SetState(Vcl::cbChecked);
+        break;
+    }
+}
+
+void TCheckBox::CNCommand(int code)
+{
+    if (code == BN_CLICKED)
+        Toggle();
+}
+
+bool TCheckBox::CMDialogChar(QChar c)
+{
+    if (!IsAccel(c) || !CanFocus())
+        return TButtonControl::CMDialogChar(c);
+    SetFocus();
+    if (Focused())
+        Toggle();
+    return true;
+}
+
+void TCheckBox::CreateWnd()
+{
+    TButtonControl::CreateWnd();
+    SetCheckLook(TLookState(m_state));
+}
+
+void TCheckBox::Paint(QPainter& painter)
+{
+    PaintBackground(painter);
+    PaintClassicBox(painter);
+    PaintCaption(painter);
+    if (hasFocus())
+        PaintFocusRect(painter);
+}
+
+void TCheckBox::PaintClassicBox(QPainter& painter)
+{
+    ClassicLook::DrawCheckGlyph(painter, BoxRect().topLeft(), m_state, Enabled(), false);
+}
+
+TRadioButton::TRadioButton(QWidget* parent)
+    : TButtonControl(parent)
+{
+    SetBounds(Left(), Top(), 113, 17);
+}
+
+void TRadioButton::SetAlignment(Vcl::TAlignment value)
+{
+    if (!IsLeftOrRight(value) || m_alignment == value)
+        return;
+    m_alignment = value;
+    RecreateWnd();
+}
+
+void TRadioButton::SetChecked(bool value)
+{
+    if (m_checked == value)
+        return;
+    m_checked = value;
+    // The checked button of a group is the one Tab stops at.
+    SetTabStop(value);
+    SetCheckLook(value ? lsChecked : lsUnchecked);
+    QPointer<QObject> alive(this);
+    ShowChecked(value);
+    if (!alive || !value)
+        return;
+    if (QWidget* parent = parentWidget()) {
+        // A handler may free a sibling while we go through them.
+        QList<QPointer<TRadioButton>> siblings;
+        for (QObject* child : parent->children())
+            if (auto* mate = qobject_cast<TRadioButton*>(child); mate && mate != this)
+                siblings.append(mate);
+        for (const QPointer<TRadioButton>& mate : siblings)
+            if (mate)
+                mate->SetChecked(false);
+    }
+    if (alive && !ClicksDisabled())
+        Click();
+}
+
+void TRadioButton::SetWordWrap(bool value)
+{
+    m_wordWrap = value;
+    update();
+}
+
+void TRadioButton::CNCommand(int code)
+{
+    if (code == BN_CLICKED)
+        SetChecked(true);
+    else if (code == BN_DOUBLECLICKED)
+        DblClick();
+}
+
+bool TRadioButton::CMDialogChar(QChar c)
+{
+    if (!IsAccel(c) || !CanFocus())
+        return TButtonControl::CMDialogChar(c);
+    SetFocus();
+    if (Focused())
+        SetChecked(true);
+    return true;
+}
+
+void TRadioButton::CreateWnd()
+{
+    TButtonControl::CreateWnd();
+    SetCheckLook(m_checked ? lsChecked : lsUnchecked);
+}
+
+void TRadioButton::Paint(QPainter& painter)
+{
+    PaintBackground(painter);
+    ClassicLook::DrawRadioGlyph(painter, BoxRect().topLeft(), m_checked, Enabled());
+    PaintCaption(painter);
+    if (hasFocus())
+        PaintFocusRect(painter);
+}
