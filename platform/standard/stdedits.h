@@ -15,9 +15,13 @@ class TEdit : public TCustomEdit {
     Q_PROPERTY(bool NumbersOnly READ NumbersOnly WRITE SetNumbersOnly)
     Q_PROPERTY(bool OEMConvert READ OEMConvert WRITE SetOEMConvert)
     Q_PROPERTY(QString TextHint READ TextHint WRITE SetTextHint)
+    Q_PROPERTY(QString Text READ Text WRITE SetCasedText)
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
+
+    // Text set in any way takes the case CharCase gives, as typed text does.
+    void SetCasedText(const QString& value);
 
     Vcl::TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(Vcl::TAlignment value);
