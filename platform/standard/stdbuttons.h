@@ -12,6 +12,7 @@
 /// A push button.
 class TButton : public TButtonControl {
     Q_OBJECT
+    ZKV_CLICK_EVENTS
     Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)

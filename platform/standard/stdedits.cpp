@@ -199,6 +199,12 @@ void TLabeledEdit::PlaceLabel()
         m_label->SetBounds(at.x(), at.y(), labelWidth, labelHeight);
 }
 
+void TLabeledEdit::SetBounds(int left, int top, int width, int height)
+{
+    TEdit::SetBounds(left, top, width, height);
+    PlaceLabel();
+}
+
 void TLabeledEdit::Loaded()
 {
     TEdit::Loaded();

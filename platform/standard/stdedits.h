@@ -96,6 +96,7 @@ public:
 
     // Puts the label where LabelPosition says, next to the edit.
     void PlaceLabel();
+    void SetBounds(int left, int top, int width, int height) override;
     void Loaded() override;
 
 protected:

@@ -9,6 +9,7 @@
 /// A check box of two or three states.
 class TCheckBox : public TButtonControl {
     Q_OBJECT
+    ZKV_CLICK_EVENTS
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
     Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
@@ -53,6 +54,7 @@ private:
 /// A radio button; the checked one of its parent's radio buttons.
 class TRadioButton : public TButtonControl {
     Q_OBJECT
+    ZKV_CLICK_EVENTS
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
