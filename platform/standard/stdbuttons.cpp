@@ -190,6 +190,26 @@ void TButton::SetWordWrap(bool value)
     update();
 }
 
+void TButton::SetImages(TCustomImageList* value)
+{
+    m_images = value;
+    update();
+}
+
+void TButton::SetImageIndex(int value)
+{
+    m_imageIndex = value;
+    update();
+}
+
+void TButton::SetImageAlignment(TImageAlignment value)
+{
+    if (!IsEnumValue(value))
+        return;
+    m_imageAlignment = value;
+    update();
+}
+
 void TButton::UpdateShortcuts()
 {
     const auto grab = [this](int& id, bool on, Qt::Key key) {
@@ -285,8 +305,44 @@ unsigned TButton::CaptionFormat() const
     return DT_CENTER | (m_wordWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER);
 }
 
-void TButton::PaintContent(QPainter& painter, const QRect& face)
+QRect TButton::PaintImage(QPainter& painter, const QRect& face)
 {
+    if (!m_images || m_imageIndex < 0 || m_imageIndex >= m_images->Count())
+        return face;
+    const QSize size(m_images->Width(), m_images->Height());
+    // A few pixels from the edge it keeps to; the caption takes the rest.
+    constexpr int kGap = 3;
+    QPoint at(face.left() + (face.width() - size.width()) / 2,
+              face.top() + (face.height() - size.height()) / 2);
+    QRect rest = face;
+    switch (m_imageAlignment) {
+    case iaLeft:
+        at.setX(face.left() + kGap);
+        rest.setLeft(at.x() + size.width());
+        break;
+    case iaRight:
+        at.setX(face.right() + 1 - kGap - size.width());
+        rest.setRight(at.x() - 1);
+        break;
+    case iaTop:
+        at.setY(face.top() + kGap);
+        rest.setTop(at.y() + size.height());
+        break;
+    case iaBottom:
+        at.setY(face.bottom() + 1 - kGap - size.height());
+        rest.setBottom(at.y() - 1);
+        break;
+    case iaCenter:
+        break;
+    }
+    at += PressOffset();
+    m_images->Draw(painter, at.x(), at.y(), m_imageIndex, Enabled());
+    return rest;
+}
+
+void TButton::PaintContent(QPainter& painter, const QRect& whole)
+{
+    const QRect face = PaintImage(painter, whole);
     QRect r = face.translated(PressOffset());
     if (m_wordWrap) {
         // Word-wrapped lines are centred as a block.

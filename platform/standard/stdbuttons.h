@@ -5,9 +5,11 @@
 #pragma once
 
 #include "buttoncontrol.h"
+#include "imagelist.h"
 #include "picture.h"
 
 #include <QImage>
+#include <QPointer>
 
 /// A push button.
 class TButton : public TButtonControl {
@@ -17,8 +19,15 @@ class TButton : public TButtonControl {
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(QObject* Action READ Action WRITE SetAction)
+    Q_PROPERTY(TCustomImageList* Images READ Images WRITE SetImages)
+    Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
+    Q_PROPERTY(TImageAlignment ImageAlignment READ ImageAlignment WRITE SetImageAlignment)
 
 public:
+    enum TImageAlignment : int { iaLeft, iaRight, iaTop, iaBottom, iaCenter };
+    Q_ENUM(TImageAlignment)
+
     // The modal results the class library names; forms store them as numbers.
     enum : int {
         mrNone = 0,
@@ -51,6 +60,16 @@ public:
     void SetModalResult(int value) { m_modalResult = value; }
     bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool value);
+    // Stored: the action a description binds the button to.
+    QObject* Action() const { return m_action; }
+    void SetAction(QObject* value) { m_action = value; }
+    // A picture of the image list beside the caption, where ImageAlignment says.
+    TCustomImageList* Images() const { return m_images; }
+    void SetImages(TCustomImageList* value);
+    int ImageIndex() const { return m_imageIndex; }
+    void SetImageIndex(int value);
+    TImageAlignment ImageAlignment() const { return m_imageAlignment; }
+    void SetImageAlignment(TImageAlignment value);
 
     // Whether the button shows the default look now.
     bool ShowsDefault() const;
@@ -70,6 +89,8 @@ protected:
     // The caption and, in a bitmap button, the picture, within the face.
     virtual void PaintContent(QPainter& painter, const QRect& face);
     void PaintButtonFocus(QPainter& painter);
+    // Draws the image list's picture and returns the face left for the caption.
+    QRect PaintImage(QPainter& painter, const QRect& face);
     unsigned CaptionFormat() const;
     QPoint PressOffset() const { return m_down ? QPoint(1, 1) : QPoint(); }
 
@@ -91,6 +112,10 @@ private:
     bool m_default = false;
     int m_modalResult = mrNone;
     bool m_wordWrap = false;
+    QPointer<QObject> m_action;
+    QPointer<TCustomImageList> m_images;
+    int m_imageIndex = -1;
+    TImageAlignment m_imageAlignment = iaLeft;
     bool m_down = false;
     bool m_mouseHeld = false;
     int m_returnShortcut = 0;

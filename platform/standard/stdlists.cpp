@@ -129,6 +129,13 @@ void TComboBox::PlaceEditField()
         edit->setGeometry(field);
     if (edit->placeholderText() != m_textHint)
         edit->setPlaceholderText(m_textHint);
+    // A disabled box shows the button face behind its text, the edit included.
+    const QColor base = ToQColor(Enabled() ? BaseColor() : TColor(clBtnFace));
+    if (edit->palette().color(QPalette::Base) != base) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, base);
+        edit->setPalette(palette);
+    }
 }
 
 void TComboBox::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,7 @@
 #include "formreader.h"
 #include "placeholder.h"
 #include "registry.h"
+#include "standardcontrols.h"
 #include "testing.h"
 
 #include <QDir>
@@ -40,10 +41,33 @@ const RealForm kRealForms[] = {
       {"TMenuItem", 10},
       {"TPopupMenu", 1},
       {"TProgressBar", 1}}},
+    {"heidisql_column_selection.dfm",
+     "ColumnSelectionForm",
+     {{"TButton", 2}, {"TCheckBox", 2}, {"TCheckListBox", 1}}},
     {"heidisql_data_sorting.dfm", "frmDataSorting", {{"TButton", 4}}},
     {"heidisql_dataviewsave.dfm",
      "FrmDataViewSave",
      {{"TButton", 2}, {"TCheckBox", 1}, {"TComboBox", 1}}},
+    {"heidisql_loaddata.dfm",
+     "loaddataform",
+     {{"TBitBtn", 3},
+      {"TButton", 2},
+      {"TCheckBox", 4},
+      {"TCheckListBox", 1},
+      {"TComboBox", 2},
+      {"TEdit", 6},
+      {"TGroupBox", 4},
+      {"TOpenDialog", 1},
+      {"TUpDown", 1}}},
+    {"heidisql_searchreplace.dfm",
+     "frmSearchReplace",
+     {{"TButton", 3},
+      {"TCheckBox", 5},
+      {"TComboBox", 3},
+      {"TGroupBox", 1},
+      {"TRadioGroup", 3},
+      {"TSynEditRegexSearch", 1},
+      {"TSynEditSearch", 1}}},
 };
 
 // Components of the form by class: placeholders by the class they stand for.
@@ -67,6 +91,8 @@ QHash<QString, int> ClassCensus(const TForm& form, bool placeholders)
 
 TEST(RealForms, OpenWithPlaceholdersForClassesThePackLacks)
 {
+    // As the viewer does: the class library's standard controls are known too.
+    RegisterStandardControls();
     const QDir folder(QStringLiteral(ZKV_REAL_FORMS_DIR));
     // Every form of the folder is in the table.
     QStringList listed;

@@ -84,12 +84,11 @@ inherited ForeignForm: TForeignForm
     Height = 21
     Text = #55357#56836
   end
-  object Button1: TButton
+  object Browser1: TWebBrowser
     Left = 8
     Top = 40
     Width = 75
     Height = 25
-    Caption = 'OK'
   end
   object Timer1: TTimer
     Interval = 500
@@ -100,11 +99,11 @@ run "$work/foreign.dfm" --png "$work/foreign.png" >/dev/null 2>"$work/err.txt" |
     { cat "$work/err.txt" >&2; fail "a form with unknown classes failed"; }
 grep -q "foreign.dfm: line 4, column 3: warning: unknown property 'OldCreateOrder'" "$work/err.txt" ||
     fail "no warning for the unknown property: $(cat "$work/err.txt")"
-grep -q "line 12, column 3: warning: unknown class 'TButton': shown as a placeholder" "$work/err.txt" ||
+grep -q "line 12, column 3: warning: unknown class 'TWebBrowser': shown as a placeholder" "$work/err.txt" ||
     fail "no warning for the unknown class: $(cat "$work/err.txt")"
 size=$(identify -format '%wx%h' "$work/foreign.png")
 [ "$size" = 240x90 ] || fail "foreign form: picture of ${size}, expected 240x90"
-# The placeholder's frame starts where the button would: its outer ring is the
+# The placeholder's frame starts where the browser would: its outer ring is the
 # shadow grey of the classic palette.
 pixel=$(convert "$work/foreign.png" -format '%[pixel:p{8,40}]' info:)
 case "$pixel" in "srgb(128,128,128)" | "rgb(128,128,128)" | gray50 | grey50 | "gray(128)" | "grey(128)") ;;

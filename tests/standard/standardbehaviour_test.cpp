@@ -222,6 +222,37 @@ TEST(StandardButtons, GlyphFromTheStoredBitmapStream)
     EXPECT_TRUE(Find<TBitBtn>(form.get(), "B")->ShownGlyph().isNull());
 }
 
+TEST(StandardButtons, ImageOfTheImageListBesideTheCaption)
+{
+    struct Case {
+        TButton::TImageAlignment alignment;
+        QPoint red;
+    };
+    // A 75 x 25 button's face is (2, 2)-(72, 22); the 8 x 8 picture keeps 3
+    // pixels from the edge it is aligned to.
+    const Case cases[] = {
+        {TButton::iaLeft, {5 + 4, 8 + 4}},
+        {TButton::iaRight, {62 + 4, 8 + 4}},
+        {TButton::iaCenter, {33 + 4, 8 + 4}},
+    };
+    TImageList images;
+    images.SetWidth(8);
+    images.SetHeight(8);
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    images.Add(red);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.alignment));
+        TButton button;
+        button.resize(75, 25);
+        button.SetImages(&images);
+        button.SetImageIndex(0);
+        button.SetImageAlignment(c.alignment);
+        const QImage image = zkvtest::Grab(&button);
+        EXPECT_EQ(zkvtest::PixelAt(image, c.red.x(), c.red.y()), clRed);
+    }
+}
+
 // ---- check boxes and radio buttons ----
 
 TEST(StandardToggles, CheckBoxStepsThroughItsStatesAndClicksOnEachChange)
