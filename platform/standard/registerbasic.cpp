@@ -3,6 +3,7 @@
 #include "datetimepicker.h"
 #include "registry.h"
 #include "statictext.h"
+#include "stdaccessible.h"
 #include "stdbuttons.h"
 #include "stdedits.h"
 #include "stdgroups.h"
@@ -36,4 +37,5 @@ void RegisterStandardBasicControls()
     // The up-down control's own event shapes, so that a form's handlers bind.
     EventTypes::RegisterSignature<QObject*, TUpDown::TUDBtnType>();
     EventTypes::RegisterSignature<QObject*, bool&, int, TUpDown::TUpDownDirection>();
+    RegisterStandardAccessibility();
 }

@@ -16,6 +16,7 @@
 #include "stdtoggles.h"
 #include "testing.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QTest>
 #include <QtEndian>
@@ -251,6 +252,23 @@ TEST(StandardButtons, ImageOfTheImageListBesideTheCaption)
         const QImage image = zkvtest::Grab(&button);
         EXPECT_EQ(zkvtest::PixelAt(image, c.red.x(), c.red.y()), clRed);
     }
+}
+
+TEST(StandardButtons, ScreenReadersReadAPushButton)
+{
+    RegisterStandardControls();
+    TBitBtn button;
+    button.SetCaption(QStringLiteral("&Save"));
+    button.SetDefault(true);
+    int clicks = 0;
+    button.SetOnClick([&](QObject*) { ++clicks; });
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Button);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Save"));
+    EXPECT_TRUE(reader->state().defaultButton);
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
 }
 
 // ---- check boxes and radio buttons ----
