@@ -3,6 +3,7 @@
 #include "beep.h"
 #include "canvas.h"
 #include "classiclook.h"
+#include "exceptions.h"
 #include "font.h"
 #include "formatsettings.h"
 
@@ -248,6 +249,9 @@ TMaskEdit::TMaskEdit(QWidget* parent)
 
 void TMaskEdit::SetEditMask(const QString& value)
 {
+    if (value.size() > kMaxEditMaskLength)
+        throw EInvalidOperation(QStringLiteral("Edit mask longer than %1 characters")
+                                    .arg(kMaxEditMaskLength));
     m_editMask = value;
     setInputMask(ToQtInputMask(value));
 }

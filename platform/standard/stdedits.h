@@ -109,6 +109,10 @@ private:
     int m_labelSpacing = 3;
 };
 
+// The longest mask a masked edit takes; a description is outside text, and
+// Qt's mask costs time for each character of it at every key.
+constexpr int kMaxEditMaskLength = 1024;
+
 /// An edit whose text follows an input mask.
 class TMaskEdit : public TEdit {
     Q_OBJECT
@@ -122,7 +126,8 @@ public:
     // character, c optional one, # optional digit or sign, > upper case,
     // < lower case, <> either, \ the next character as it stands, : and / the
     // time and date separators, _ a blank), then ";" whether Text keeps the
-    // literal characters (1) or not (0), then ";" the blank character.
+    // literal characters (1) or not (0), then ";" the blank character. A mask
+    // longer than kMaxEditMaskLength throws EInvalidOperation and changes nothing.
     QString EditMask() const { return m_editMask; }
     void SetEditMask(const QString& value);
     // The text as shown, blanks and literal characters included.

@@ -74,6 +74,9 @@ void TRadioGroup::SetItemIndex(int value)
 void TRadioGroup::Loaded()
 {
     TCustomGroupBox::Loaded();
+    // An index the description gives outside the items checks none.
+    if (m_itemIndex < -1 || m_itemIndex >= qMin(m_items->Count(), kMaxRadioGroupButtons))
+        m_itemIndex = -1;
     RebuildButtons();
 }
 
@@ -81,21 +84,23 @@ void TRadioGroup::ItemsChanged()
 {
     if (IsLoading())
         return;
-    if (m_itemIndex >= m_items->Count())
-        m_itemIndex = m_items->Count() - 1;
+    const int count = qMin(m_items->Count(), kMaxRadioGroupButtons);
+    if (m_itemIndex >= count)
+        m_itemIndex = count - 1;
     RebuildButtons();
 }
 
 void TRadioGroup::RebuildButtons()
 {
     m_updating = true;
-    while (m_buttons.size() < m_items->Count()) {
+    const int count = qMin(m_items->Count(), kMaxRadioGroupButtons);
+    while (m_buttons.size() < count) {
         auto* button = new TRadioButton(this);
         button->SetTabStop(false);
         button->SetOnClick([this, button](QObject*) { ButtonClicked(button); });
         m_buttons.append(button);
     }
-    while (m_buttons.size() > m_items->Count())
+    while (m_buttons.size() > count)
         delete m_buttons.takeLast();
     for (int i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i]->SetCaption(m_items->Strings(i));

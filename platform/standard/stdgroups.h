@@ -18,6 +18,10 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr);
 };
 
+// The most item buttons a radio group builds. A description is outside text:
+// items past this many are kept in Items, but get no button.
+constexpr int kMaxRadioGroupButtons = 1024;
+
 /// A group box of radio buttons made from a list of captions, in columns.
 class TRadioGroup : public TCustomGroupBox {
     Q_OBJECT
@@ -41,7 +45,7 @@ public:
     bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool value) { m_wordWrap = value; }
 
-    // The item buttons, in item order.
+    // The item buttons, in item order (at most kMaxRadioGroupButtons).
     const QList<TRadioButton*>& Buttons() const { return m_buttons; }
 
     void Loaded() override;

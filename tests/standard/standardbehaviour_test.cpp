@@ -344,6 +344,20 @@ TEST(StandardGroups, RadioGroupBuildsButtonsAndFollowsClicks)
     EXPECT_EQ(group->Buttons().size(), 2);
 }
 
+TEST(StandardGroups, RadioGroupHoldsHostileDescriptionsToLimits)
+{
+    QString items;
+    for (int i = 0; i < kMaxRadioGroupButtons + 10; ++i)
+        items += QStringLiteral("      'item %1'\n").arg(i);
+    auto form = ReadDialog(QStringLiteral("  object Group: TRadioGroup\n    ItemIndex = 5000\n"
+                                          "    Items.Strings = (\n") +
+                           items + QStringLiteral("    )\n  end\n"));
+    auto* group = Find<TRadioGroup>(form.get(), "Group");
+    EXPECT_EQ(group->Items()->Count(), kMaxRadioGroupButtons + 10);
+    EXPECT_EQ(group->Buttons().size(), kMaxRadioGroupButtons);
+    EXPECT_EQ(group->ItemIndex(), -1);
+}
+
 // ---- edits ----
 
 TEST(StandardEdits, AutoSizeAndNumbersOnly)
@@ -406,6 +420,9 @@ TEST(StandardEdits, MasksTranslateToQtInputMasks)
     FormatSettings() = saved;
 
     TMaskEdit edit;
+    EXPECT_THROW(edit.SetEditMask(QString(kMaxEditMaskLength + 1, QLatin1Char('0'))),
+                 EInvalidOperation);
+    EXPECT_TRUE(edit.EditMask().isEmpty());
     edit.SetEditMask(QStringLiteral("000;1;_"));
     zkvtest::ShowAndWait(&edit);
     edit.setCursorPosition(0);
