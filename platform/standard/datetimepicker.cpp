@@ -269,10 +269,9 @@ void TDateTimePicker::PaintButton(QPainter& painter)
     const int half = button.height() / 2;
     DrawFrameControl(painter, QRect(button.left(), button.top(), button.width(), half), DFC_SCROLL,
                      DFCS_SCROLLUP | inactive);
-    DrawFrameControl(painter,
-                     QRect(button.left(), button.top() + half, button.width(),
-                           button.height() - half),
-                     DFC_SCROLL, DFCS_SCROLLDOWN | inactive);
+    DrawFrameControl(
+        painter, QRect(button.left(), button.top() + half, button.width(), button.height() - half),
+        DFC_SCROLL, DFCS_SCROLLDOWN | inactive);
 }
 
 void TDateTimePicker::PaintCheckbox(QPainter& painter)

@@ -60,7 +60,8 @@ const char* const kRetryArt[] = {
     "ggggg.....g", ".ggg.....g.", "..g.....g..", "....ggg....",
 };
 const char* const kIgnoreArt[] = {
-    "......b...", "......bb..", "bbbbbbbbb.", "bbbbbbbbbb", "bbbbbbbbb.", "......bb..", "......b...",
+    "......b...", "......bb..", "bbbbbbbbb.", "bbbbbbbbbb",
+    "bbbbbbbbb.", "......bb..", "......b...",
 };
 
 KindArt ArtOf(TBitBtn::TBitBtnKind kind)
@@ -275,8 +276,7 @@ QSize TButton::sizeHint() const
     const QSize given = DesignSize().isEmpty() ? QSize(75, 25) : DesignSize();
     const QRect caption = CalcTextRect(font(), text(), QRect(), DT_SINGLELINE);
     // The bevel, the focus rectangle and a little air on either side.
-    return given.expandedTo(
-        QSize(caption.width() + 2 * (kFocusInset + 4), caption.height() + 10));
+    return given.expandedTo(QSize(caption.width() + 2 * (kFocusInset + 4), caption.height() + 10));
 }
 
 void TButton::Paint(QPainter& painter)
@@ -359,8 +359,8 @@ void TButton::PaintContent(QPainter& painter, const QRect& whole)
 
 void TButton::PaintButtonFocus(QPainter& painter)
 {
-    ClassicLook::DrawFocusRect(painter,
-                               rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+    ClassicLook::DrawFocusRect(
+        painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
 }
 
 void TButton::SetDown(bool value)
@@ -375,7 +375,8 @@ bool TButton::event(QEvent* e)
 {
     if (e->type() == QEvent::Shortcut) {
         const int id = static_cast<QShortcutEvent*>(e)->shortcutId();
-        if (id != 0 && (id == m_returnShortcut || id == m_enterShortcut || id == m_escapeShortcut)) {
+        if (id != 0 &&
+            (id == m_returnShortcut || id == m_enterShortcut || id == m_escapeShortcut)) {
             if (isVisible() && isEnabled())
                 Click();
             return true;
@@ -565,9 +566,8 @@ void TBitBtn::PaintContent(QPainter& painter, const QRect& face)
     // Picture and caption are laid out in the whole button, as one block
     // centred along the layout's direction unless a margin places them.
     const QRect client = rect();
-    const QSize textSize = caption.isEmpty()
-                               ? QSize()
-                               : CalcTextRect(font(), caption, QRect(), DT_SINGLELINE).size();
+    const QSize textSize =
+        caption.isEmpty() ? QSize() : CalcTextRect(font(), caption, QRect(), DT_SINGLELINE).size();
     const int spacing = caption.isEmpty() ? 0 : qMax(0, m_spacing);
     const bool across = m_layout == blGlyphLeft || m_layout == blGlyphRight;
     const int clientSize = across ? client.width() : client.height();

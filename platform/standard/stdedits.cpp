@@ -63,7 +63,7 @@ void TEdit::SetAlignment(Vcl::TAlignment value)
     if (!IsEnumValue(value))
         return;
     m_alignment = value;
-    const Qt::Alignment horizontal = value == Vcl::taCenter        ? Qt::AlignHCenter
+    const Qt::Alignment horizontal = value == Vcl::taCenter         ? Qt::AlignHCenter
                                      : value == Vcl::taRightJustify ? Qt::AlignRight
                                                                     : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignVCenter);
@@ -250,8 +250,8 @@ TMaskEdit::TMaskEdit(QWidget* parent)
 void TMaskEdit::SetEditMask(const QString& value)
 {
     if (value.size() > kMaxEditMaskLength)
-        throw EInvalidOperation(QStringLiteral("Edit mask longer than %1 characters")
-                                    .arg(kMaxEditMaskLength));
+        throw EInvalidOperation(
+            QStringLiteral("Edit mask longer than %1 characters").arg(kMaxEditMaskLength));
     m_editMask = value;
     setInputMask(ToQtInputMask(value));
 }

@@ -32,9 +32,10 @@ namespace {
 bool IsHiddenDestination(const QString& word)
 {
     static const char* const hidden[] = {
-        "fonttbl", "colortbl", "stylesheet", "info",     "pict",     "object", "header",
-        "footer",  "listtable", "listoverridetable", "generator", "themedata", "latentstyles",
-        "rsidtbl", "xmlnstbl",  "datastore",         "filetbl",   "revtbl",    "pgdsctbl",
+        "fonttbl",   "colortbl",  "stylesheet",   "info",      "pict",
+        "object",    "header",    "footer",       "listtable", "listoverridetable",
+        "generator", "themedata", "latentstyles", "rsidtbl",   "xmlnstbl",
+        "datastore", "filetbl",   "revtbl",       "pgdsctbl",
     };
     for (const char* name : hidden)
         if (word == QLatin1String(name))

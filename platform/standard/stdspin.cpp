@@ -193,7 +193,8 @@ QRect TUpDown::ButtonRect(TUDBtnType button) const
                                 : QRect(0, half, width(), height() - half);
     }
     const int half = width() / 2;
-    return button == btNext ? QRect(half, 0, width() - half, height()) : QRect(0, 0, half, height());
+    return button == btNext ? QRect(half, 0, width() - half, height())
+                            : QRect(0, 0, half, height());
 }
 
 void TUpDown::paintEvent(QPaintEvent*)
@@ -334,8 +335,8 @@ void TSpinEdit::KeyPress(QChar& Key)
     TEdit::KeyPress(Key);
     if (Key.isNull() || !Key.isPrint())
         return;
-    const bool valid = m_editorEnabled && (Key.isDigit() || Key == QLatin1Char('-') ||
-                                           Key == QLatin1Char('+'));
+    const bool valid =
+        m_editorEnabled && (Key.isDigit() || Key == QLatin1Char('-') || Key == QLatin1Char('+'));
     if (!valid) {
         Key = QChar();
         MessageBeep();

@@ -39,8 +39,8 @@ public:
     Q_ENUM(TUpDownDirection)
     using TUDClickEvent = std::function<void(QObject* Sender, TUDBtnType Button)>;
     using TUDChangingEvent = std::function<void(QObject* Sender, bool& AllowChange)>;
-    using TUDChangingEventEx = std::function<void(QObject* Sender, bool& AllowChange,
-                                                  int NewValue, TUpDownDirection Direction)>;
+    using TUDChangingEventEx = std::function<void(QObject* Sender, bool& AllowChange, int NewValue,
+                                                  TUpDownDirection Direction)>;
 
     explicit TUpDown(QWidget* parent = nullptr);
 

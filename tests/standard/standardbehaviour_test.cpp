@@ -128,6 +128,13 @@ TEST(StandardButtons, MouseClickAndAcceleratorClick)
     auto* button = Find<TButton>(form.get(), "SaveButton");
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(button->IsDown());
+    // Pressed: the black ring, a shadow ring, the face; the focus rectangle inside.
+    const QImage pressed = zkvtest::Grab(button);
+    EXPECT_EQ(zkvtest::PixelAt(pressed, 0, 0), ColorToRGB(clWindowFrame));
+    EXPECT_EQ(zkvtest::PixelAt(pressed, 1, 1), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(zkvtest::PixelAt(pressed, 73, 23), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(zkvtest::PixelAt(pressed, 2, 2), ColorToRGB(clBtnFace));
+    EXPECT_EQ(zkvtest::PixelAt(pressed, 4, 4), ColorToRGB(clWindowText));
     // Released outside, the press comes to nothing.
     QTest::mouseMove(button, QPoint(200, 10));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 10));
@@ -171,8 +178,8 @@ TEST(StandardButtons, EachKindBringsItsCaptionResultAndPicture)
         EXPECT_FALSE(button.ShownGlyph().isNull());
     }
     // A description's own caption stays, whichever comes first.
-    auto form = ReadDialog(QStringLiteral(
-        "  object B: TBitBtn\n    Caption = '&Proceed'\n    Kind = bkOK\n  end\n"));
+    auto form = ReadDialog(
+        QStringLiteral("  object B: TBitBtn\n    Caption = '&Proceed'\n    Kind = bkOK\n  end\n"));
     EXPECT_EQ(Find<TBitBtn>(form.get(), "B")->Caption(), QStringLiteral("&Proceed"));
 }
 
