@@ -211,6 +211,46 @@ void TButton::SetImageAlignment(TImageAlignment value)
     update();
 }
 
+void TButton::SetStateImage(int state, int value)
+{
+    m_stateImages[state] = value;
+    update();
+}
+
+void TButton::SetStyle(TButtonStyle value)
+{
+    if (IsEnumValue(value))
+        m_style = value;
+}
+
+int TButton::ShownImageIndex() const
+{
+    const auto chosen = [this](int state) { return m_stateImages[state] >= 0; };
+    if (!Enabled() && chosen(0))
+        return m_stateImages[0];
+    if (m_down && chosen(2))
+        return m_stateImages[2];
+    if (m_mouseInside && chosen(1))
+        return m_stateImages[1];
+    if (hasFocus() && chosen(3))
+        return m_stateImages[3];
+    return m_imageIndex;
+}
+
+void TButton::CMMouseEnter(TControl* source)
+{
+    TButtonControl::CMMouseEnter(source);
+    m_mouseInside = true;
+    update();
+}
+
+void TButton::CMMouseLeave(TControl* source)
+{
+    TButtonControl::CMMouseLeave(source);
+    m_mouseInside = false;
+    update();
+}
+
 void TButton::UpdateShortcuts()
 {
     const auto grab = [this](int& id, bool on, Qt::Key key) {
@@ -307,7 +347,8 @@ unsigned TButton::CaptionFormat() const
 
 QRect TButton::PaintImage(QPainter& painter, const QRect& face)
 {
-    if (!m_images || m_imageIndex < 0 || m_imageIndex >= m_images->Count())
+    const int index = ShownImageIndex();
+    if (!m_images || index < 0 || index >= m_images->Count())
         return face;
     const QSize size(m_images->Width(), m_images->Height());
     // A few pixels from the edge it keeps to; the caption takes the rest.
@@ -336,7 +377,9 @@ QRect TButton::PaintImage(QPainter& painter, const QRect& face)
         break;
     }
     at += PressOffset();
-    m_images->Draw(painter, at.x(), at.y(), m_imageIndex, Enabled());
+    // A picture of its own for the disabled state is drawn as it is.
+    const bool plain = Enabled() || m_stateImages[0] >= 0;
+    m_images->Draw(painter, at.x(), at.y(), index, plain);
     return rest;
 }
 

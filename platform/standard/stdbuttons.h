@@ -23,10 +23,17 @@ class TButton : public TButtonControl {
     Q_PROPERTY(TCustomImageList* Images READ Images WRITE SetImages)
     Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
     Q_PROPERTY(TImageAlignment ImageAlignment READ ImageAlignment WRITE SetImageAlignment)
+    Q_PROPERTY(int DisabledImageIndex READ DisabledImageIndex WRITE SetDisabledImageIndex)
+    Q_PROPERTY(int HotImageIndex READ HotImageIndex WRITE SetHotImageIndex)
+    Q_PROPERTY(int PressedImageIndex READ PressedImageIndex WRITE SetPressedImageIndex)
+    Q_PROPERTY(int SelectedImageIndex READ SelectedImageIndex WRITE SetSelectedImageIndex)
+    Q_PROPERTY(TButtonStyle Style READ Style WRITE SetStyle)
 
 public:
     enum TImageAlignment : int { iaLeft, iaRight, iaTop, iaBottom, iaCenter };
     Q_ENUM(TImageAlignment)
+    enum TButtonStyle : int { bsPushButton, bsCommandLink, bsSplitButton };
+    Q_ENUM(TButtonStyle)
 
     // The modal results the class library names; forms store them as numbers.
     enum : int {
@@ -70,9 +77,26 @@ public:
     void SetImageIndex(int value);
     TImageAlignment ImageAlignment() const { return m_imageAlignment; }
     void SetImageAlignment(TImageAlignment value);
+    // The pictures shown instead of ImageIndex while the button is disabled,
+    // under the mouse, pressed or focused; -1 keeps ImageIndex.
+    int DisabledImageIndex() const { return m_stateImages[0]; }
+    void SetDisabledImageIndex(int value) { SetStateImage(0, value); }
+    int HotImageIndex() const { return m_stateImages[1]; }
+    void SetHotImageIndex(int value) { SetStateImage(1, value); }
+    int PressedImageIndex() const { return m_stateImages[2]; }
+    void SetPressedImageIndex(int value) { SetStateImage(2, value); }
+    int SelectedImageIndex() const { return m_stateImages[3]; }
+    void SetSelectedImageIndex(int value) { SetStateImage(3, value); }
+    // Stored: every style draws as a push button here.
+    TButtonStyle Style() const { return m_style; }
+    void SetStyle(TButtonStyle value);
+    // The picture of the image list shown now.
+    int ShownImageIndex() const;
 
     // Whether the button shows the default look now.
     bool ShowsDefault() const;
+    // The mouse is over the button.
+    bool MouseInside() const { return m_mouseInside; }
     // Pressed by the mouse over it, or by the space bar.
     bool IsDown() const { return m_down; }
 
@@ -82,6 +106,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void CMMouseEnter(TControl* source) override;
+    void CMMouseLeave(TControl* source) override;
     void Paint(QPainter& painter) override;
     void PaintFace(QPainter& painter);
     // Draws the bevel and returns the face inside it.
@@ -105,6 +131,7 @@ protected:
 
 private:
     void SetDown(bool value);
+    void SetStateImage(int state, int value);
     void UpdateShortcuts();
     void WatchFocus(bool on);
 
@@ -116,6 +143,9 @@ private:
     QPointer<TCustomImageList> m_images;
     int m_imageIndex = -1;
     TImageAlignment m_imageAlignment = iaLeft;
+    int m_stateImages[4] = {-1, -1, -1, -1};
+    TButtonStyle m_style = bsPushButton;
+    bool m_mouseInside = false;
     bool m_down = false;
     bool m_mouseHeld = false;
     int m_returnShortcut = 0;

@@ -150,8 +150,8 @@ void TBoundLabel::AdjustBounds()
 
 TLabeledEdit::TLabeledEdit(QWidget* parent)
     : TEdit(parent)
-    , m_label(new TBoundLabel(this))
 {
+    m_label = new TBoundLabel(this);
     PlaceLabel();
 }
 
@@ -215,11 +215,13 @@ void TLabeledEdit::Loaded()
 bool TLabeledEdit::event(QEvent* e)
 {
     const bool result = TEdit::event(e);
+    if (!m_label)
+        return result;
     switch (e->type()) {
     case QEvent::ParentChange:
         if (m_label->parentWidget() != parentWidget())
             m_label->setParent(parentWidget());
-        m_label->setVisible(isVisibleTo(parentWidget()) && parentWidget());
+        m_label->setVisible(parentWidget() && isVisibleTo(parentWidget()));
         PlaceLabel();
         break;
     case QEvent::Move:
@@ -239,7 +241,8 @@ bool TLabeledEdit::event(QEvent* e)
 void TLabeledEdit::CMEnabledChanged()
 {
     TEdit::CMEnabledChanged();
-    m_label->SetEnabled(Enabled());
+    if (m_label)
+        m_label->SetEnabled(Enabled());
 }
 
 TMaskEdit::TMaskEdit(QWidget* parent)

@@ -7,6 +7,8 @@
 #include "customedit.h"
 #include "label.h"
 
+#include <QPointer>
+
 /// A one-line edit.
 class TEdit : public TCustomEdit {
     Q_OBJECT
@@ -104,7 +106,8 @@ protected:
     void CMEnabledChanged() override;
 
 private:
-    TBoundLabel* m_label;
+    // Freed with the edit; it may go first with a parent being torn down.
+    QPointer<TBoundLabel> m_label;
     TLabelPosition m_labelPosition = lpAbove;
     int m_labelSpacing = 3;
 };

@@ -259,6 +259,19 @@ TEST(StandardButtons, ImageOfTheImageListBesideTheCaption)
         const QImage image = zkvtest::Grab(&button);
         EXPECT_EQ(zkvtest::PixelAt(image, c.red.x(), c.red.y()), clRed);
     }
+    // Pictures of their own for the states, where the description names them.
+    TButton button;
+    button.SetImages(&images);
+    button.SetImageIndex(0);
+    button.SetDisabledImageIndex(3);
+    button.SetPressedImageIndex(2);
+    EXPECT_EQ(button.ShownImageIndex(), 0);
+    button.resize(75, 25);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(button.ShownImageIndex(), 2);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    button.SetEnabled(false);
+    EXPECT_EQ(button.ShownImageIndex(), 3);
 }
 
 TEST(StandardButtons, ScreenReadersReadAPushButton)
