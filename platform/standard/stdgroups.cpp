@@ -4,11 +4,30 @@
 #include "stdtoggles.h"
 #include "stringlist.h"
 
+#include <QApplication>
 #include <QPointer>
+
+void WatchFocusWithin(TControl* container)
+{
+    QWidget* widget = container->Widget();
+    const auto inside = [widget](const QWidget* w) {
+        return w && (w == widget || widget->isAncestorOf(w));
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, widget,
+                     [container, inside](QWidget* old, QWidget* now) {
+                         const bool was = inside(old);
+                         const bool is = inside(now);
+                         if (was && !is && container->OnExit())
+                             container->OnExit()(container->Self());
+                         else if (!was && is && container->OnEnter())
+                             container->OnEnter()(container->Self());
+                     });
+}
 
 TGroupBox::TGroupBox(QWidget* parent)
     : TCustomGroupBox(parent)
 {
+    WatchFocusWithin(this);
 }
 
 TRadioGroup::TRadioGroup(QWidget* parent)
@@ -17,6 +36,7 @@ TRadioGroup::TRadioGroup(QWidget* parent)
 {
     SetClickEvents(false);
     SetTabStop(true);
+    WatchFocusWithin(this);
     connect(m_items, &TStrings::Changed, this, [this] { ItemsChanged(); });
 }
 
@@ -26,6 +46,12 @@ TRadioGroup::~TRadioGroup()
     m_updating = true;
     qDeleteAll(m_buttons);
     m_buttons.clear();
+}
+
+void TRadioGroup::SetTabStop(bool value)
+{
+    TCustomGroupBox::SetTabStop(value);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 TStrings* TRadioGroup::Items() const

@@ -10,9 +10,19 @@
 
 class TRadioButton;
 
+// OnEnter and OnExit of a container: the focus moving into one of its
+// controls from outside it, and out of them again.
+#define ZKV_CONTAINER_FOCUS_EVENTS                                                                 \
+    Q_PROPERTY(TNotifyEvent OnEnter READ OnEnter WRITE SetOnEnter DESIGNABLE false)                \
+    Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE SetOnExit DESIGNABLE false)
+
+// Raises a container's OnEnter and OnExit as the focus crosses its edge.
+void WatchFocusWithin(TControl* container);
+
 /// A captioned etched frame round other controls.
 class TGroupBox : public TCustomGroupBox {
     Q_OBJECT
+    ZKV_CONTAINER_FOCUS_EVENTS
 
 public:
     explicit TGroupBox(QWidget* parent = nullptr);
@@ -25,6 +35,7 @@ constexpr int kMaxRadioGroupButtons = 1024;
 /// A group box of radio buttons made from a list of captions, in columns.
 class TRadioGroup : public TCustomGroupBox {
     Q_OBJECT
+    ZKV_CONTAINER_FOCUS_EVENTS
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(TStrings* Items READ Items WRITE SetItems)
@@ -44,6 +55,8 @@ public:
     void SetItems(TStrings* value);
     bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool value) { m_wordWrap = value; }
+    // Kept; the focus itself goes to the checked button.
+    void SetTabStop(bool value) override;
 
     // The item buttons, in item order (at most kMaxRadioGroupButtons).
     const QList<TRadioButton*>& Buttons() const { return m_buttons; }

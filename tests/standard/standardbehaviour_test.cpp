@@ -364,6 +364,38 @@ TEST(StandardGroups, RadioGroupBuildsButtonsAndFollowsClicks)
     EXPECT_EQ(group->Buttons().size(), 2);
 }
 
+TEST(StandardGroups, GroupBoxEntersAndExitsAsTheFocusCrossesItsEdge)
+{
+    auto form = ReadDialog(QStringLiteral(R"(
+  object Outside: TEdit
+    Left = 8
+    Top = 8
+  end
+  object Group: TGroupBox
+    Left = 8
+    Top = 40
+    Width = 200
+    Height = 100
+    OnEnter = ButtonClick
+    OnExit = ButtonClick
+    object First: TEdit
+      Left = 8
+      Top = 20
+    end
+    object Second: TCheckBox
+      Left = 8
+      Top = 50
+    end
+  end
+)"));
+    ShowActive(form.get());
+    Find<TEdit>(form.get(), "Outside")->setFocus();
+    Find<TEdit>(form.get(), "First")->setFocus();
+    Find<TCheckBox>(form.get(), "Second")->setFocus();
+    Find<TEdit>(form.get(), "Outside")->setFocus();
+    EXPECT_EQ(form->events, (QStringList{"Group", "Group"}));
+}
+
 TEST(StandardGroups, RadioGroupHoldsHostileDescriptionsToLimits)
 {
     QString items;
