@@ -1,5 +1,7 @@
 #include "stdmemos.h"
 
+#include <QKeyEvent>
+
 #include <QStringDecoder>
 
 TMemo::TMemo(QWidget* parent)
@@ -7,6 +9,19 @@ TMemo::TMemo(QWidget* parent)
 {
     SetBounds(Left(), Top(), 185, 89);
     SetTabStop(true);
+}
+
+bool TMemo::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && !WantReturns()) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !(key->modifiers() & Qt::ControlModifier)) {
+            e->ignore();
+            return false;
+        }
+    }
+    return TCustomMemo::event(e);
 }
 
 TRichEdit::TRichEdit(QWidget* parent)

@@ -22,6 +22,11 @@ public:
     bool OEMConvert() const { return m_oemConvert; }
     void SetOEMConvert(bool value) { m_oemConvert = value; }
 
+protected:
+    // Without WantReturns, Return (without Ctrl) is the form's: its default
+    // button's, before Qt's edit claims the key.
+    bool event(QEvent* e) override;
+
 private:
     bool m_hideSelection = true;
     bool m_oemConvert = false;

@@ -114,6 +114,33 @@ TEST(StandardButtons, ReturnClicksTheDefaultEscapeTheCancelAFocusedButtonItself)
     EXPECT_EQ(form->m_modalResult, 0);
 }
 
+TEST(StandardButtons, AMemoKeepsReturnUnlessItLeavesItToTheForm)
+{
+    auto form = ReadDialog(QStringLiteral(R"(
+  object Memo1: TMemo
+    Left = 8
+    Top = 8
+  end
+  object OkButton: TButton
+    Left = 8
+    Top = 120
+    Default = True
+    OnClick = ButtonClick
+  end
+)"));
+    ShowActive(form.get());
+    auto* memo = Find<TMemo>(form.get(), "Memo1");
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("a"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), QStringLiteral("a\n"));
+    EXPECT_TRUE(form->events.isEmpty());
+    memo->SetWantReturns(false);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), QStringLiteral("a\n"));
+    EXPECT_EQ(form->events, QStringList{"OkButton"});
+}
+
 TEST(StandardButtons, MouseClickAndAcceleratorClick)
 {
     auto form = ReadDialog(QStringLiteral(R"(
