@@ -2,6 +2,7 @@
 
 #include "classiclook.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -165,6 +166,34 @@ bool TRadioButton::CMDialogChar(QChar c)
     if (Focused())
         SetChecked(true);
     return true;
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    QWidget* parent = parentWidget();
+    if ((!back && !forward) || !parent) {
+        TButtonControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QList<TRadioButton*> mates;
+    for (QObject* child : parent->children())
+        if (auto* mate = qobject_cast<TRadioButton*>(child); mate && mate->isVisible())
+            mates.append(mate);
+    const int count = int(mates.size());
+    const int at = int(mates.indexOf(this));
+    // The next one that can take the focus, round the ends.
+    for (int step = 1; step < count; ++step) {
+        TRadioButton* next = mates[(at + (forward ? step : count - step)) % count];
+        if (next->isEnabled()) {
+            next->SetFocus();
+            next->SetChecked(true);
+            return;
+        }
+    }
 }
 
 void TRadioButton::CreateWnd()

@@ -74,6 +74,9 @@ public:
     bool CMDialogChar(QChar c) override;
 
 protected:
+    // The arrow keys move to the previous or next radio button of the parent
+    // and check it, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
     TBoxKind BoxKind() const override { return bkRadio; }
     Vcl::TAlignment AlignmentStyle() const override { return m_alignment; }
     void CreateWnd() override;

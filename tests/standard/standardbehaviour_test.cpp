@@ -389,6 +389,16 @@ TEST(StandardGroups, RadioGroupBuildsButtonsAndFollowsClicks)
         EXPECT_FALSE(button->GetChecked());
     group->Items()->Delete(2);
     EXPECT_EQ(group->Buttons().size(), 2);
+    // The arrow keys go round the buttons, checking each.
+    group->Items()->Add(QStringLiteral("Four"));
+    group->Buttons()[1]->setFocus();
+    QTest::keyClick(group->Buttons()[1], Qt::Key_Down);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_TRUE(group->Buttons()[2]->hasFocus());
+    QTest::keyClick(group->Buttons()[2], Qt::Key_Down);
+    EXPECT_EQ(group->ItemIndex(), 0);
+    QTest::keyClick(group->Buttons()[0], Qt::Key_Left);
+    EXPECT_EQ(group->ItemIndex(), 2);
 }
 
 TEST(StandardGroups, GroupBoxEntersAndExitsAsTheFocusCrossesItsEdge)
