@@ -141,9 +141,57 @@ void TDateTimePicker::SetMinDate(double value)
         m_minDate = value;
 }
 
+QString TDateTimePicker::ToFormatDateTime(const QString& format)
+{
+    QString out;
+    for (int i = 0; i < format.size();) {
+        const QChar c = format[i];
+        int run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        switch (c.unicode()) {
+        case '\'':
+        case '"': {
+            const int end = int(format.indexOf(c, i + 1));
+            const int stop = end < 0 ? int(format.size()) : end + 1;
+            out += QLatin1Char('"') + format.mid(i + 1, stop - i - 1).remove(c) + QLatin1Char('"');
+            i = stop;
+            continue;
+        }
+        case 'd':
+            out += QString(qMin(run, 4), QLatin1Char('d'));
+            break;
+        case 'M':
+            out += QString(qMin(run, 4), QLatin1Char('m'));
+            break;
+        case 'y':
+            out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+            break;
+        case 'h':
+        case 'H':
+            out += QString(qMin(run, 2), QLatin1Char('h'));
+            break;
+        case 'm':
+            out += QString(qMin(run, 2), QLatin1Char('n'));
+            break;
+        case 's':
+            out += QString(qMin(run, 2), QLatin1Char('s'));
+            break;
+        case 't':
+            break;
+        default:
+            // Anything else is copied, quoted so that no letter of it is read.
+            out += QLatin1Char('"') + QString(run, c) + QLatin1Char('"');
+            break;
+        }
+        i += run;
+    }
+    return out;
+}
+
 void TDateTimePicker::UpdateText()
 {
-    QString format = m_format;
+    QString format = ToFormatDateTime(m_format);
     if (format.isEmpty()) {
         if (m_kind == dtkTime)
             format = QStringLiteral("hh:nn:ss");

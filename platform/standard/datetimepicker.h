@@ -64,7 +64,10 @@ public:
     // of the drop-down button.
     TDTDateMode DateMode() const { return m_dateMode; }
     void SetDateMode(TDTDateMode value);
-    // FormatDateTime letters; empty for the locale's short or long format.
+    // The picker's own letters (d, dd, ddd, dddd, M, MM, MMM, MMMM, yy, yyyy,
+    // h, hh, H, HH, m, mm for minutes, s, ss; t and tt, the morning and
+    // afternoon marks, are left out); text in quotes stands as it is. Empty for
+    // the locale's short or long format.
     QString Format() const { return m_format; }
     void SetFormat(const QString& value);
     TDateTimeKind Kind() const { return m_kind; }
@@ -90,6 +93,8 @@ public:
     // The button inside the right edge (two halves in dmUpDown).
     QRect ButtonRect() const;
     QRect CheckboxRect() const;
+    // A Format in FormatDateTime's letters.
+    static QString ToFormatDateTime(const QString& format);
 
 protected:
     void KeyDown(quint16& Key, Vcl::TShiftState Shift) override;

@@ -643,6 +643,24 @@ TEST(StandardDates, DatePickerShowsAndStepsItsDate)
     QTRY_VERIFY(!picker->Calendar());
 }
 
+TEST(StandardDates, FormatsInThePickersOwnLetters)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"dd/MM/yyyy", "10/02/2023"}, {"d MMM yy", "10 Feb 23"},     {"HH:mm:ss", "12:34:56"},
+        {"hh:mm tt", "12:34 "},       {"'Week of' d", "Week of 10"}, {"yyyy-M-d", "2023-2-10"},
+    };
+    TDateTimePicker picker;
+    picker.SetDateTime(44967 + (12 * 3600 + 34 * 60 + 56) / 86400.0);
+    for (const auto& [format, text] : cases) {
+        picker.SetFormat(QLatin1String(format));
+        EXPECT_EQ(picker.Text(), QLatin1String(text)) << format;
+    }
+    FormatSettings() = saved;
+}
+
 // ---- lists ----
 
 TEST(StandardLists, ComboBoxPickRaisesOnSelectInPlaceOfOnChange)
