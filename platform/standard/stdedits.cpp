@@ -256,7 +256,38 @@ void TMaskEdit::SetEditMask(const QString& value)
         throw EInvalidOperation(
             QStringLiteral("Edit mask longer than %1 characters").arg(kMaxEditMaskLength));
     m_editMask = value;
-    setInputMask(ToQtInputMask(value));
+    const QString qtMask = ToQtInputMask(value);
+    setInputMask(qtMask);
+    const QStringList fields = value.mid(MaskEnd(value)).split(QLatin1Char(';'));
+    m_saveLiterals = !(fields.size() >= 2 && fields[1] == QLatin1String("0"));
+    m_blank = qtMask.isEmpty() ? QChar(QLatin1Char('_')) : qtMask.back();
+    m_literals.clear();
+    for (int i = 0; i < qtMask.size() && qtMask[i] != QLatin1Char(';'); ++i) {
+        const QChar c = qtMask[i];
+        if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QLatin1Char('!'))
+            continue;
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            m_literals.append(true);
+            continue;
+        }
+        m_literals.append(!IsQtMaskCharacter(c));
+    }
+}
+
+QString TMaskEdit::MaskedText() const
+{
+    if (inputMask().isEmpty())
+        return Text();
+    const QString shown = displayText();
+    QString text;
+    for (int i = 0; i < shown.size(); ++i) {
+        const bool literal = i < m_literals.size() && m_literals[i];
+        if (literal && !m_saveLiterals)
+            continue;
+        text += !literal && shown[i] == m_blank ? QChar(QLatin1Char(' ')) : shown[i];
+    }
+    return text;
 }
 
 QString TMaskEdit::ToQtInputMask(const QString& editMask)

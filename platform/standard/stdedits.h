@@ -120,6 +120,7 @@ constexpr int kMaxEditMaskLength = 1024;
 class TMaskEdit : public TEdit {
     Q_OBJECT
     Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
+    Q_PROPERTY(QString Text READ MaskedText WRITE SetCasedText)
 
 public:
     explicit TMaskEdit(QWidget* parent = nullptr);
@@ -135,10 +136,17 @@ public:
     void SetEditMask(const QString& value);
     // The text as shown, blanks and literal characters included.
     QString EditText() const { return displayText(); }
+    // The text as the mask keeps it: blanks as spaces, the literal characters
+    // only where the mask's second field is 1 (the default).
+    QString MaskedText() const;
 
     // The same mask in Qt's input mask language.
     static QString ToQtInputMask(const QString& editMask);
 
 private:
     QString m_editMask;
+    // Per character of the text: whether the mask puts a literal there.
+    QList<bool> m_literals;
+    bool m_saveLiterals = true;
+    QChar m_blank = QLatin1Char('_');
 };

@@ -517,6 +517,20 @@ TEST(StandardEdits, MasksTranslateToQtInputMasks)
     edit.setCursorPosition(0);
     QTest::keyClicks(&edit, QStringLiteral("4x27"));
     EXPECT_EQ(edit.Text(), QStringLiteral("427"));
+
+    // Text keeps the literal characters where the second field says so, and
+    // shows blanks as spaces.
+    const std::tuple<const char*, const char*, const char*> texts[] = {
+        {"(999)000-0000;1;_", "5551234567", "(555)123-4567"},
+        {"(999)000-0000;0;_", "5551234567", "5551234567"},
+        {"00/00;1;*", "12", "12/  "},
+        {"\\A-00;0;_", "A-42", "42"},
+    };
+    for (const auto& [mask, typed, text] : texts) {
+        edit.SetEditMask(QLatin1String(mask));
+        edit.setProperty("Text", QLatin1String(typed));
+        EXPECT_EQ(edit.property("Text").toString(), QLatin1String(text)) << mask;
+    }
 }
 
 TEST(StandardEdits, RichTextShowsItsText)
