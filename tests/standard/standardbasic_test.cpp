@@ -338,6 +338,30 @@ TEST(StandardBasic, DrawsTheClassicLook)
     }
 }
 
+// At two device pixels per pixel every ring is two device pixels wide, in the
+// colours it has at one.
+TEST(StandardBasic, RingsAreWholeDevicePixelsAtRatioTwo)
+{
+    std::unique_ptr<TForm> form;
+    ASSERT_NO_THROW(form = ReadOne(QStringLiteral(
+                        "object C: TButton\n Width = 75\n Height = 25\n Default = True\nend\n"
+                        "object E: TEdit\n Top = 30\n Width = 121\n Height = 21\nend\n")));
+    const QImage image = zkvtest::RenderAt(form.get(), 2.0);
+    const struct {
+        int x;
+        int y;
+        TColor color;
+    } pixels[] = {
+        {0, 0, clWindowFrame},  {1, 1, clWindowFrame},      {2, 2, clBtnHighlight},
+        {3, 3, clBtnHighlight}, {4, 4, cl3DLight},          {6, 6, clBtnFace},
+        {0, 60, clBtnShadow},   {1, 61, clBtnShadow},       {2, 62, cl3DDkShadow},
+        {3, 63, cl3DDkShadow},  {241, 101, clBtnHighlight},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(PixelAt(image, p.x, p.y), ColorToRGB(p.color))
+            << "device pixel (" << p.x << ", " << p.y << ")";
+}
+
 // ---- Qt layouts ----
 
 TEST(StandardBasic, EveryClassSitsInAQtLayoutAtASaneSize)
