@@ -1,12 +1,32 @@
 #include "stdtoggles.h"
 
 #include "classiclook.h"
+#include "font.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
 namespace {
+
+// A caption broken into lines at word boundaries, the block centred on the box.
+void PaintWrappedCaption(const TButtonControl& button, QPainter& painter)
+{
+    const QString caption = button.Caption();
+    if (caption.isEmpty())
+        return;
+    painter.setFont(button.font());
+    QRect area = button.TextRect();
+    const QRect block = CalcTextRect(button.font(), caption, area, DT_WORDBREAK);
+    area.setTop(area.top() + qMax(0, (area.height() - block.height()) / 2));
+    const unsigned format = DT_LEFT | DT_WORDBREAK;
+    if (button.Enabled()) {
+        painter.setPen(ToQColor(button.Font()->Color()));
+        DrawText(painter, caption, area, format);
+    } else {
+        ClassicLook::DrawDisabledText(painter, caption, area, format);
+    }
+}
 
 bool IsLeftOrRight(Vcl::TAlignment value)
 {
@@ -94,7 +114,10 @@ void TCheckBox::Paint(QPainter& painter)
 {
     PaintBackground(painter);
     PaintClassicBox(painter);
-    PaintCaption(painter);
+    if (m_wordWrap)
+        PaintWrappedCaption(*this, painter);
+    else
+        PaintCaption(painter);
     if (hasFocus())
         PaintFocusRect(painter);
 }
@@ -206,7 +229,10 @@ void TRadioButton::Paint(QPainter& painter)
 {
     PaintBackground(painter);
     ClassicLook::DrawRadioGlyph(painter, BoxRect().topLeft(), m_checked, Enabled());
-    PaintCaption(painter);
+    if (m_wordWrap)
+        PaintWrappedCaption(*this, painter);
+    else
+        PaintCaption(painter);
     if (hasFocus())
         PaintFocusRect(painter);
 }

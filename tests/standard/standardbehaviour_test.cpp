@@ -339,6 +339,33 @@ TEST(StandardToggles, CheckBoxStepsThroughItsStatesAndClicksOnEachChange)
     EXPECT_EQ(box.State(), Vcl::cbChecked);
 }
 
+TEST(StandardToggles, AWrappedCaptionTakesSeveralLines)
+{
+    // Rows of the caption area holding text-coloured pixels.
+    const auto textRows = [](TButtonControl& button) {
+        const QImage image = zkvtest::Grab(&button);
+        const QRect area = button.TextRect();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (zkvtest::PixelAt(image, x, y) == ColorToRGB(clWindowText)) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    TCheckBox box;
+    TRadioButton radio;
+    for (TButtonControl* button :
+         {static_cast<TButtonControl*>(&box), static_cast<TButtonControl*>(&radio)}) {
+        button->resize(70, 48);
+        button->SetCaption(QStringLiteral("one two three four"));
+        const int single = textRows(*button);
+        button->setProperty("WordWrap", true);
+        EXPECT_GT(textRows(*button), 2 * single - 2);
+    }
+}
+
 TEST(StandardToggles, CheckingARadioButtonUnchecksItsSiblings)
 {
     QWidget parent;
