@@ -34,6 +34,14 @@ public:
 
 public slots:
     void ButtonClick(QObject* Sender) { events << Sender->objectName(); }
+    void SpinClick(QObject* Sender, TUpDown::TUDBtnType Button)
+    {
+        events << Sender->objectName() + QString::number(int(Button));
+    }
+    void SpinChanging(QObject*, bool& AllowChange, int NewValue, TUpDown::TUpDownDirection)
+    {
+        AllowChange = NewValue != 1000;
+    }
 };
 
 namespace {
@@ -628,18 +636,34 @@ TEST(StandardSpin, UpDownStepsItsAssociate)
     Min = 998
     Max = 1001
     Position = 999
+    OnClick = SpinClick
+  end
+  object Refusing: TUpDown
+    Left = 100
+    Top = 8
+    Min = 998
+    Max = 1001
+    Position = 999
+    OnChangingEx = SpinChanging
   end
 )"));
+    // Handlers of the up-down's own shapes bind by name.
+    auto* refusing = Find<TUpDown>(form.get(), "Refusing");
+    refusing->Step(TUpDown::btNext);
+    EXPECT_EQ(refusing->Position(), 999);
+    refusing->Step(TUpDown::btPrev);
+    EXPECT_EQ(refusing->Position(), 998);
     auto* edit = Find<TEdit>(form.get(), "PortEdit");
     auto* spin = Find<TUpDown>(form.get(), "Spin");
     EXPECT_EQ(edit->Text(), QStringLiteral("999"));
     EXPECT_EQ(QRect(spin->Left(), spin->Top(), spin->Width(), spin->Height()),
               QRect(68, 8, 16, 21));
     QStringList events;
+    spin->Step(TUpDown::btNext);
+    EXPECT_EQ(form->events, QStringList{"Spin0"});
     spin->SetOnClick([&](QObject*, TUpDown::TUDBtnType button) {
         events << QStringLiteral("click %1").arg(int(button));
     });
-    spin->Step(TUpDown::btNext);
     EXPECT_EQ(edit->Text(), QStringLiteral("1,000"));
     // Text typed into the edit is where the next step starts.
     edit->SetText(QStringLiteral("1,001"));
@@ -651,7 +675,7 @@ TEST(StandardSpin, UpDownStepsItsAssociate)
     spin->SetOnChanging([&](QObject*, bool& allow) { allow = false; });
     spin->Step(TUpDown::btPrev);
     EXPECT_EQ(spin->Position(), 998);
-    EXPECT_EQ(events, (QStringList{"click 0", "click 0", "click 0"}));
+    EXPECT_EQ(events, (QStringList{"click 0", "click 0"}));
     FormatSettings() = saved;
 }
 
