@@ -124,12 +124,16 @@ TEST(RealForms, OpenWithPlaceholdersForClassesThePackLacks)
         EXPECT_EQ(ClassCensus(form, true), expectedPlaceholders);
         // A form of the class library's designer whose classes are all known
         // opens as with the viewer's --strict: no skipped property at all.
-        // (Lazarus writes properties of its own besides.)
+        // (Lazarus writes properties of its own besides.) Only a reference to
+        // a component of another form ('MainForm.ImageList') cannot resolve
+        // without that form.
         if (expectedPlaceholders.isEmpty() &&
             QLatin1String(f.file).endsWith(QLatin1String(".dfm"))) {
-            TForm strictForm;
-            EXPECT_NO_THROW(
-                ReadFormFile(&strictForm, folder.filePath(QLatin1String(f.file)), {true, true}));
+            for (const QString& warning : warnings) {
+                const int name = int(warning.indexOf(QLatin1String("unresolved reference to '")));
+                EXPECT_TRUE(name >= 0 && warning.indexOf(QLatin1Char('.'), name) > name)
+                    << qPrintable(warning);
+            }
         }
         // Names the same inside two frames of one class are no clash.
         for (const QString& warning : warnings)
