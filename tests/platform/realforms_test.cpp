@@ -5,6 +5,7 @@
 #include "formreader.h"
 #include "placeholder.h"
 #include "registry.h"
+#include "standardcontrols.h"
 #include "testing.h"
 
 #include <QDir>
@@ -40,10 +41,33 @@ const RealForm kRealForms[] = {
       {"TMenuItem", 10},
       {"TPopupMenu", 1},
       {"TProgressBar", 1}}},
+    {"heidisql_column_selection.dfm",
+     "ColumnSelectionForm",
+     {{"TButton", 2}, {"TCheckBox", 2}, {"TCheckListBox", 1}}},
     {"heidisql_data_sorting.dfm", "frmDataSorting", {{"TButton", 4}}},
     {"heidisql_dataviewsave.dfm",
      "FrmDataViewSave",
      {{"TButton", 2}, {"TCheckBox", 1}, {"TComboBox", 1}}},
+    {"heidisql_loaddata.dfm",
+     "loaddataform",
+     {{"TBitBtn", 3},
+      {"TButton", 2},
+      {"TCheckBox", 4},
+      {"TCheckListBox", 1},
+      {"TComboBox", 2},
+      {"TEdit", 6},
+      {"TGroupBox", 4},
+      {"TOpenDialog", 1},
+      {"TUpDown", 1}}},
+    {"heidisql_searchreplace.dfm",
+     "frmSearchReplace",
+     {{"TButton", 3},
+      {"TCheckBox", 5},
+      {"TComboBox", 3},
+      {"TGroupBox", 1},
+      {"TRadioGroup", 3},
+      {"TSynEditRegexSearch", 1},
+      {"TSynEditSearch", 1}}},
 };
 
 // Components of the form by class: placeholders by the class they stand for.
@@ -67,6 +91,8 @@ QHash<QString, int> ClassCensus(const TForm& form, bool placeholders)
 
 TEST(RealForms, OpenWithPlaceholdersForClassesThePackLacks)
 {
+    // As the viewer does: the class library's standard controls are known too.
+    RegisterStandardControls();
     const QDir folder(QStringLiteral(ZKV_REAL_FORMS_DIR));
     // Every form of the folder is in the table.
     QStringList listed;
@@ -98,12 +124,16 @@ TEST(RealForms, OpenWithPlaceholdersForClassesThePackLacks)
         EXPECT_EQ(ClassCensus(form, true), expectedPlaceholders);
         // A form of the class library's designer whose classes are all known
         // opens as with the viewer's --strict: no skipped property at all.
-        // (Lazarus writes properties of its own besides.)
+        // (Lazarus writes properties of its own besides.) Only a reference to
+        // a component of another form ('MainForm.ImageList') cannot resolve
+        // without that form.
         if (expectedPlaceholders.isEmpty() &&
             QLatin1String(f.file).endsWith(QLatin1String(".dfm"))) {
-            TForm strictForm;
-            EXPECT_NO_THROW(
-                ReadFormFile(&strictForm, folder.filePath(QLatin1String(f.file)), {true, true}));
+            for (const QString& warning : warnings) {
+                const int name = int(warning.indexOf(QLatin1String("unresolved reference to '")));
+                EXPECT_TRUE(name >= 0 && warning.indexOf(QLatin1Char('.'), name) > name)
+                    << qPrintable(warning);
+            }
         }
         // Names the same inside two frames of one class are no clash.
         for (const QString& warning : warnings)
