@@ -5,6 +5,7 @@
 #include "formreader.h"
 #include "placeholder.h"
 #include "registry.h"
+#include "standardcontrols.h"
 #include "testing.h"
 
 #include <QDir>
@@ -67,6 +68,7 @@ QHash<QString, int> ClassCensus(const TForm& form, bool placeholders)
 
 TEST(RealForms, OpenWithPlaceholdersForClassesThePackLacks)
 {
+    RegisterStandardControls();
     const QDir folder(QStringLiteral(ZKV_REAL_FORMS_DIR));
     // Every form of the folder is in the table.
     QStringList listed;
