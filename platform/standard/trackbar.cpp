@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -196,6 +197,37 @@ void TTrackBar::PaintThumb(QPainter& painter)
     const QRect thumb = ThumbRect();
     FillRect(painter, thumb, clBtnFace);
     DrawEdge(painter, thumb, EDGE_RAISED, BF_RECT);
+}
+
+// The classic bar's keys: right and down, and Page Down, move towards Max
+// whichever way the bar lies; Qt's slider moves Page Down towards Min.
+void TTrackBar::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_PageDown:
+        triggerAction(SliderPageStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        triggerAction(SliderPageStepSub);
+        break;
+    case Qt::Key_Home:
+        triggerAction(SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        triggerAction(SliderToMaximum);
+        break;
+    default:
+        event->ignore();
+        break;
+    }
 }
 
 void TTrackBar::mousePressEvent(QMouseEvent* event)

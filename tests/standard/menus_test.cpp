@@ -221,10 +221,11 @@ TEST_F(Menus, AltWithTheAcceleratorOpensItsMenu)
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     auto* file = Find<TMainMenu>("MainMenu1")->Items()->Items(0);
     EXPECT_EQ(QApplication::activePopupWidget(), file->SubMenu());
-    // The keyboard opened it with its first item active: Enter runs its action.
+    // The keyboard opened it with its first item active: Enter runs its
+    // action. The actions of its items were brought up to date as it opened.
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-    EXPECT_EQ(form->events, (QStringList{"OpenExecute actOpen"}));
+    EXPECT_EQ(form->events, (QStringList{"SaveUpdate", "OpenExecute actOpen"}));
 }
 
 TEST_F(Menus, ARightClickOpensTheControlsPopupMenu)

@@ -1,2 +1,2 @@
-// placeholder, filled below
+// filled below
 #include <gtest/gtest.h>
