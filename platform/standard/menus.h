@@ -58,6 +58,7 @@ class TMenuItem : public QObject, public TComponent {
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick DESIGNABLE false)
+    Q_PROPERTY(int Count READ Count STORED false)
 
 public:
     enum TMenuBreak : int { mbNone, mbBreak, mbBarBreak };
@@ -179,6 +180,7 @@ private:
 // image list the items draw their ImageIndex from.
 class TMenu : public QObject, public TComponent {
     Q_OBJECT
+    Q_PROPERTY(TMenuItem* Items READ Items STORED false)
     Q_PROPERTY(TCustomImageList* Images READ Images WRITE SetImages)
     Q_PROPERTY(TMenuAutoFlag AutoHotkeys READ AutoHotkeys WRITE SetAutoHotkeys)
     Q_PROPERTY(TMenuAutoFlag AutoLineReduction READ AutoLineReduction WRITE SetAutoLineReduction)
