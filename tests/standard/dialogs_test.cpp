@@ -1,9 +1,12 @@
-// The file and font dialogs through their replaceable executors: what the
-// dialog is asked, and what the component keeps of the answer.
+// The non-visual components: the file and font dialogs through their
+// replaceable executors (what the dialog is asked, and what the component
+// keeps of the answer), and the application's idle event.
+#include "appcomponents.h"
 #include "dialogs.h"
 #include "testing.h"
 
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +115,22 @@ TEST(FontDialog, ExecuteKeepsTheAcceptedFontAndItsColour)
     EXPECT_EQ(dialog.Font()->Style(), Vcl::TFontStyles(Vcl::fsBold | Vcl::fsItalic));
     EXPECT_EQ(dialog.Font()->Color(), clRed);
     TFontDialog::SetExecutor(nullptr);
+}
+
+// OnIdle runs once the waiting events are handled; a handler that clears
+// Done is called again at once, one that leaves it waits for input.
+TEST(ApplicationEvents, OnIdleRunsWhenTheQueueEmptiesAndAgainWhileNotDone)
+{
+    TApplicationEvents events;
+    int calls = 0;
+    events.SetOnIdle([&](QObject*, bool& Done) { Done = ++calls >= 3; });
+    QTRY_COMPARE(calls, 3);
+    QTest::qWait(20);
+    EXPECT_EQ(calls, 3);
+    QWidget window;
+    zkvtest::ShowAndWait(&window);
+    QTest::keyClick(&window, Qt::Key_A);
+    QTRY_COMPARE(calls, 4);
 }
 
 } // namespace
