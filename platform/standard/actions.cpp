@@ -47,7 +47,11 @@ TAction::TAction(QObject* owner)
 
 TAction::~TAction()
 {
-    SetActionList(nullptr);
+    // A list hears of an action that goes only by its count: the program may
+    // be tearing down the form whose handler OnChange would call.
+    if (m_actionList)
+        m_actionList->m_actions.removeAll(this);
+    m_actionList = nullptr;
     // Each client lets go through UnRegisterClient, which must find the list
     // already empty.
     const QList<QPointer<QObject>> clients = std::exchange(m_clients, {});
@@ -241,6 +245,7 @@ TActionList::TActionList(QObject* owner)
 
 TActionList::~TActionList()
 {
+    m_onChange = nullptr;
     const QList<TAction*> actions = m_actions;
     for (TAction* action : actions)
         action->SetActionList(nullptr);
@@ -301,6 +306,6 @@ void TActionList::AddAction(TAction* action)
 void TActionList::RemoveAction(TAction* action)
 {
     m_actions.removeAll(action);
-    if (m_onChange && !(ComponentState() & Vcl::csDestroying))
+    if (m_onChange)
         m_onChange(this);
 }

@@ -252,6 +252,8 @@ TListView::TListView(QWidget* parent)
 
 TListView::~TListView()
 {
+    // Emptying the view changes the selection: no handler hears of it now.
+    blockSignals(true);
     m_items->Clear();
 }
 

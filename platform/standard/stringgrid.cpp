@@ -319,28 +319,38 @@ void TStringGrid::resizeEvent(QResizeEvent* event)
     UpdateScrollBars();
 }
 
+// The columns or rows in view and where each begins: the fixed ones, then
+// the scrolling ones from the first in view, until the room is filled. A grid
+// of a million columns costs only what shows.
+QList<QPair<int, int>> TStringGrid::InView(const QList<int>& sizes, int fixed, int first,
+                                            int room) const
+{
+    QList<QPair<int, int>> shown;
+    int at = 0;
+    for (int i = 0; i < int(sizes.size()) && at < room; ++i) {
+        if (i >= fixed && i < first)
+            i = first;
+        if (i >= int(sizes.size()))
+            break;
+        shown.append({i, at});
+        at += sizes[i] + m_gridLineWidth;
+    }
+    return shown;
+}
+
 void TStringGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     FillRect(painter, viewport()->rect(), Color());
     painter.setFont(font());
-    for (int row = 0; row < RowCount(); ++row) {
-        if (row >= m_fixedRows && row < m_topLeft.y())
-            continue;
-        bool anyInView = false;
-        for (int col = 0; col < ColCount(); ++col) {
-            if (col >= m_fixedCols && col < m_topLeft.x())
-                continue;
-            const QRect r = CellRect(col, row);
-            if (r.isEmpty())
-                continue;
-            anyInView = true;
+    const auto cols = InView(m_colWidths, m_fixedCols, m_topLeft.x(), viewport()->width());
+    const auto rows = InView(m_rowHeights, m_fixedRows, m_topLeft.y(), viewport()->height());
+    for (const auto& [row, y] : rows)
+        for (const auto& [col, x] : cols) {
+            const QRect r(x, y, m_colWidths[col], m_rowHeights[row]);
             PaintCell(painter, col, row, r);
             PaintGridLines(painter, col, row, r);
         }
-        if (!anyInView && row >= m_fixedRows)
-            break;
-    }
 }
 
 void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& r)

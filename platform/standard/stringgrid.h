@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 
@@ -147,8 +148,9 @@ private:
     void ShowCurrent();
     void ShowEditor();
     void HideEditor();
-    // Where the scrolling cells begin, and the first one in view each way.
+    // Where the scrolling cells begin.
     QPoint FixedExtent() const;
+    QList<QPair<int, int>> InView(const QList<int>& sizes, int fixed, int first, int room) const;
 
     QList<int> m_colWidths;
     QList<int> m_rowHeights;

@@ -172,8 +172,13 @@ void TTrackBar::PaintTicks(QPainter& painter)
     if (m_tickStyle == tsNone)
         return;
     QList<int> values{minimum(), maximum()};
-    if (m_tickStyle == tsAuto && m_frequency > 0 && maximum() > minimum())
-        for (qint64 v = qint64(minimum()) + m_frequency; v < maximum(); v += m_frequency)
+    // More ticks than the channel has pixels would only paint it solid, and a
+    // range of millions would take that long: one tick a pixel at most.
+    const qint64 span = qint64(maximum()) - minimum();
+    const int length = Vertical() ? ChannelRect().height() : ChannelRect().width();
+    const qint64 step = qMax<qint64>(m_frequency, length > 0 ? (span + length - 1) / length : span);
+    if (m_tickStyle == tsAuto && m_frequency > 0 && span > 0)
+        for (qint64 v = qint64(minimum()) + step; v < maximum(); v += step)
             values << int(v);
     const QRect thumb = ThumbRect();
     QList<int> edges;

@@ -315,6 +315,8 @@ TTreeView::TTreeView(QWidget* parent)
 
 TTreeView::~TTreeView()
 {
+    // Emptying the view moves the current node: no handler hears of it now.
+    blockSignals(true);
     // The nodes go before the items they stand for.
     m_items->Clear();
 }
