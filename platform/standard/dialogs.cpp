@@ -34,9 +34,9 @@ std::optional<TOpenDialog::Answer> RunQtFileDialog(QWidget* parent,
 {
     QFileDialog dialog(parent, request.title, request.folder);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save                ? QFileDialog::AnyFile
-                       : request.multiSelect       ? QFileDialog::ExistingFiles
-                                                   : QFileDialog::ExistingFile);
+    dialog.setFileMode(request.save          ? QFileDialog::AnyFile
+                       : request.multiSelect ? QFileDialog::ExistingFiles
+                                             : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     if (request.showHidden)
         dialog.setFilter(dialog.filter() | QDir::Hidden);
@@ -85,7 +85,7 @@ QStringList TOpenDialog::QtFilters(const QString& filter)
         // description that shows them already keeps its own.
         const QString shown = QStringLiteral("(%1)").arg(patterns);
         filters << (description.endsWith(shown) ? description
-                                                 : QStringLiteral("%1 %2").arg(description, shown));
+                                                : QStringLiteral("%1 %2").arg(description, shown));
     }
     return filters;
 }
@@ -96,7 +96,7 @@ bool TOpenDialog::Execute()
     request.save = IsSaveDialog();
     request.title = m_title;
     request.fileName = m_fileName;
-    request.folder = !m_initialDir.isEmpty()          ? m_initialDir
+    request.folder = !m_initialDir.isEmpty() ? m_initialDir
                      : !m_fileName.isEmpty() && QFileInfo(m_fileName).isAbsolute()
                          ? QFileInfo(m_fileName).path()
                          : QDir::currentPath();
@@ -166,8 +166,8 @@ bool TFontDialog::Execute()
         qtOptions.setFlag(QFontDialog::MonospacedFonts, m_options.testFlag(fdFixedPitchOnly));
         qtOptions.setFlag(QFontDialog::ScalableFonts, m_options.testFlag(fdScalableOnly));
         bool accepted = false;
-        const QFont font = QFontDialog::getFont(&accepted, initial, DialogParent(parent()),
-                                                QString(), qtOptions);
+        const QFont font =
+            QFontDialog::getFont(&accepted, initial, DialogParent(parent()), QString(), qtOptions);
         if (accepted)
             chosen = font;
     }

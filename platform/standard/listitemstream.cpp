@@ -67,8 +67,8 @@ std::vector<ListItemRecord> ReadListItemData(const QByteArray& stream)
     Reader in(stream);
     const int version = in.Byte("the version");
     if (version != 3 && version != 5)
-        throw EReadError(
-            QStringLiteral("list item data of version %1 cannot be read (3 and 5 can)").arg(version));
+        throw EReadError(QStringLiteral("list item data of version %1 cannot be read (3 and 5 can)")
+                             .arg(version));
     in.Int("the data size");
     const qint32 count = in.Int("the item count");
     if (count < 0 || count > kMaxListItems)

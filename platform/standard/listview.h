@@ -165,9 +165,10 @@ class TListView : public TScrollingWidgetControl<QTreeWidget> {
     Q_PROPERTY(TCustomImageList* StateImages READ StateImages WRITE SetStateImages)
     Q_PROPERTY(TSortType SortType READ SortType WRITE SetSortType)
     Q_PROPERTY(TViewStyle ViewStyle READ ViewStyle WRITE SetViewStyle)
-    Q_PROPERTY(TLVSelectItemEvent OnSelectItem READ OnSelectItem WRITE SetOnSelectItem DESIGNABLE false)
     Q_PROPERTY(
-        TLVColumnClickEvent OnColumnClick READ OnColumnClick WRITE SetOnColumnClick DESIGNABLE false)
+        TLVSelectItemEvent OnSelectItem READ OnSelectItem WRITE SetOnSelectItem DESIGNABLE false)
+    Q_PROPERTY(TLVColumnClickEvent OnColumnClick READ OnColumnClick WRITE SetOnColumnClick
+                   DESIGNABLE false)
 
 public:
     enum TFormBorderStyle : int { bsNone, bsSingle };

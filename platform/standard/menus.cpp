@@ -117,8 +117,7 @@ void TMenuItem::SetChecked(bool value)
     m_checked = value;
     if (value && m_radioItem && m_parent)
         for (TMenuItem* sibling : std::as_const(m_parent->m_items))
-            if (sibling != this && sibling->m_radioItem &&
-                sibling->m_groupIndex == m_groupIndex)
+            if (sibling != this && sibling->m_radioItem && sibling->m_groupIndex == m_groupIndex)
                 sibling->SetChecked(false);
     UpdateAction();
 }

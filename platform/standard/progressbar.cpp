@@ -121,9 +121,9 @@ void TProgressBar::PaintBar(QPainter& painter, const QRect& channel)
     const int filled = int(qint64(length) * (m_position - m_min) / (qint64(m_max) - m_min));
     const TColor color = m_barColor == clDefault ? clHighlight : m_barColor;
     if (m_smooth) {
-        const QRect bar = vertical ? QRect(channel.left(), channel.bottom() + 1 - filled,
-                                           channel.width(), filled)
-                                   : QRect(channel.topLeft(), QSize(filled, channel.height()));
+        const QRect bar =
+            vertical ? QRect(channel.left(), channel.bottom() + 1 - filled, channel.width(), filled)
+                     : QRect(channel.topLeft(), QSize(filled, channel.height()));
         FillRect(painter, bar, color);
         return;
     }
@@ -131,9 +131,10 @@ void TProgressBar::PaintBar(QPainter& painter, const QRect& channel)
     const int block = BlockSize(vertical ? channel.width() : channel.height());
     for (int at = 0; at < filled; at += block + kBlockGap) {
         const int size = qMin(block, length - at);
-        const QRect r = vertical ? QRect(channel.left(), channel.bottom() + 1 - at - size,
-                                         channel.width(), size)
-                                 : QRect(channel.left() + at, channel.top(), size, channel.height());
+        const QRect r =
+            vertical
+                ? QRect(channel.left(), channel.bottom() + 1 - at - size, channel.width(), size)
+                : QRect(channel.left() + at, channel.top(), size, channel.height());
         FillRect(painter, r, color);
     }
 }

@@ -225,7 +225,8 @@ void TScrollBox::childEvent(QChildEvent* event)
     // A control that comes or goes changes the extent: measured once the
     // events under way are done, when it has its place.
     if (event->added() || event->removed())
-        QMetaObject::invokeMethod(this, [this] { UpdateScrollBars(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateScrollBars(); }, Qt::QueuedConnection);
 }
 
 void TScrollBox::paintEvent(QPaintEvent*)

@@ -78,9 +78,9 @@ int TSplitter::SizeFor(int along) const
         const TControl* control = widget ? TControl::FromWidget(widget) : nullptr;
         if (!control || widget == this || widget == m_control || widget->isHidden())
             continue;
-        const bool sameAxis = Horizontal()
-                                  ? control->Align() == Vcl::alTop || control->Align() == Vcl::alBottom
-                                  : control->Align() == Vcl::alLeft || control->Align() == Vcl::alRight;
+        const bool sameAxis =
+            Horizontal() ? control->Align() == Vcl::alTop || control->Align() == Vcl::alBottom
+                         : control->Align() == Vcl::alLeft || control->Align() == Vcl::alRight;
         if (sameAxis)
             others += Horizontal() ? widget->height() : widget->width();
     }

@@ -101,7 +101,8 @@ void TStringGrid::SetDefaultRowHeight(int value)
 void TStringGrid::SetFixedCols(int value)
 {
     if (value < 0 || value >= ColCount())
-        throw EInvalidOperation(QStringLiteral("Fixed column count must be less than column count"));
+        throw EInvalidOperation(
+            QStringLiteral("Fixed column count must be less than column count"));
     m_fixedCols = value;
     m_topLeft.setX(qMax(m_topLeft.x(), value));
     SelectCell(qMax(m_current.x(), value), m_current.y());
@@ -323,7 +324,7 @@ void TStringGrid::resizeEvent(QResizeEvent* event)
 // the scrolling ones from the first in view, until the room is filled. A grid
 // of a million columns costs only what shows.
 QList<QPair<int, int>> TStringGrid::InView(const QList<int>& sizes, int fixed, int first,
-                                            int room) const
+                                           int room) const
 {
     QList<QPair<int, int>> shown;
     int at = 0;
@@ -358,9 +359,8 @@ void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& r)
     const bool fixed = col < m_fixedCols || row < m_fixedRows;
     const bool current = m_options.testFlag(goRowSelect) ? row == m_current.y() && !fixed
                                                          : QPoint(col, row) == m_current;
-    const bool highlighted =
-        current && (m_options.testFlag(goDrawFocusSelected) || m_options.testFlag(goRowSelect) ||
-                    !hasFocus());
+    const bool highlighted = current && (m_options.testFlag(goDrawFocusSelected) ||
+                                         m_options.testFlag(goRowSelect) || !hasFocus());
     TColor face = fixed ? m_fixedColor : Color();
     TColor text = Font()->Color();
     if (highlighted && !fixed) {
@@ -389,10 +389,12 @@ void TStringGrid::PaintGridLines(QPainter& painter, int col, int row, const QRec
     const bool vertical = m_options.testFlag(fixed ? goFixedVertLine : goVertLine);
     const bool horizontal = m_options.testFlag(fixed ? goFixedHorzLine : goHorzLine);
     if (vertical)
-        FillRect(painter, QRect(r.right() + 1, r.top(), m_gridLineWidth, r.height() + m_gridLineWidth),
+        FillRect(painter,
+                 QRect(r.right() + 1, r.top(), m_gridLineWidth, r.height() + m_gridLineWidth),
                  color);
     if (horizontal)
-        FillRect(painter, QRect(r.left(), r.bottom() + 1, r.width() + m_gridLineWidth, m_gridLineWidth),
+        FillRect(painter,
+                 QRect(r.left(), r.bottom() + 1, r.width() + m_gridLineWidth, m_gridLineWidth),
                  color);
 }
 
@@ -442,7 +444,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
             ShowEditor();
         return;
     default:
-        if (m_options.testFlag(goEditing) && !event->text().isEmpty() && event->text()[0].isPrint()) {
+        if (m_options.testFlag(goEditing) && !event->text().isEmpty() &&
+            event->text()[0].isPrint()) {
             ShowEditor();
             m_editor->setText(event->text());
             return;

@@ -16,7 +16,6 @@
 class QLineEdit;
 class QPainter;
 
-
 class TStringGrid : public TScrollingWidgetControl<QAbstractScrollArea> {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
@@ -40,7 +39,8 @@ class TStringGrid : public TScrollingWidgetControl<QAbstractScrollArea> {
     Q_PROPERTY(int Row READ Row WRITE SetRow STORED false)
     Q_PROPERTY(int TopRow READ TopRow WRITE SetTopRow STORED false)
     Q_PROPERTY(int LeftCol READ LeftCol WRITE SetLeftCol STORED false)
-    Q_PROPERTY(TSelectCellEvent OnSelectCell READ OnSelectCell WRITE SetOnSelectCell DESIGNABLE false)
+    Q_PROPERTY(
+        TSelectCellEvent OnSelectCell READ OnSelectCell WRITE SetOnSelectCell DESIGNABLE false)
 
 public:
     enum TFormBorderStyle : int { bsNone, bsSingle };
@@ -166,8 +166,8 @@ private:
     int m_fixedRows = 1;
     TColor m_fixedColor = clBtnFace;
     int m_gridLineWidth = 1;
-    TGridOptions m_options = TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine |
-                                          goHorzLine | goRangeSelect);
+    TGridOptions m_options =
+        TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect);
     Vcl::TScrollStyle m_scrollBars = Vcl::ssBoth;
     TSelectCellEvent m_onSelectCell;
 };

@@ -129,7 +129,8 @@ QRect TTrackBar::ThumbRect() const
     const QRect channel = ChannelRect();
     const int half = m_thumbLength / 4;
     const int at = PixelOf(value());
-    const int across = (Vertical() ? channel.center().x() : channel.center().y()) - m_thumbLength / 2;
+    const int across =
+        (Vertical() ? channel.center().x() : channel.center().y()) - m_thumbLength / 2;
     return Vertical() ? QRect(across, at - half, m_thumbLength, 2 * half + 1)
                       : QRect(at - half, across, 2 * half + 1, m_thumbLength);
 }
@@ -189,8 +190,8 @@ void TTrackBar::PaintTicks(QPainter& painter)
     for (const int edge : edges)
         for (const int v : values) {
             const int at = PixelOf(v);
-            const QRect tick = Vertical() ? QRect(edge, at, kTickLength, 1)
-                                          : QRect(at, edge, 1, kTickLength);
+            const QRect tick =
+                Vertical() ? QRect(edge, at, kTickLength, 1) : QRect(at, edge, 1, kTickLength);
             FillRect(painter, tick, clWindowText);
         }
 }

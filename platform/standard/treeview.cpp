@@ -473,7 +473,8 @@ void TTreeView::PaintLines(QPainter& painter, const QRect& rect, const QTreeWidg
         const QTreeWidgetItem* parent = node->parent();
         const int count = parent ? parent->childCount() : topLevelItemCount();
         auto* mutableNode = const_cast<QTreeWidgetItem*>(node);
-        const int at = parent ? parent->indexOfChild(mutableNode) : indexOfTopLevelItem(mutableNode);
+        const int at =
+            parent ? parent->indexOfChild(mutableNode) : indexOfTopLevelItem(mutableNode);
         const bool last = at == count - 1;
         const int x = column + indent / 2;
         if (m_showLines && own) {

@@ -193,7 +193,8 @@ public:
     void Notification(TComponent* component, Vcl::TOperation operation) override;
 
 protected:
-    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void drawBranches(QPainter* painter, const QRect& rect,
+                      const QModelIndex& index) const override;
     void PaintLines(QPainter& painter, const QRect& rect, const QTreeWidgetItem* item) const;
     void PaintButton(QPainter& painter, const QRect& box, bool expanded) const;
 

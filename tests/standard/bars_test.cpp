@@ -28,15 +28,13 @@ protected:
     static void SetUpTestSuite() { RegisterStandardControls(); }
     void Read(const char* body)
     {
-        ReadForm(&form,
-                 QStringLiteral("object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n") +
-                     QString::fromUtf8(body) + QStringLiteral("end\n"),
-                 FormReadOptions{true, true, nullptr});
+        ReadForm(
+            &form,
+            QStringLiteral("object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n") +
+                QString::fromUtf8(body) + QStringLiteral("end\n"),
+            FormReadOptions{true, true, nullptr});
     }
-    template <class T> T* Find(const char* name)
-    {
-        return form.findChild<T*>(QLatin1String(name));
-    }
+    template <class T> T* Find(const char* name) { return form.findChild<T*>(QLatin1String(name)); }
     void TearDown() override { zkvtest::MoveMouse(nullptr); }
 
     TForm form;
@@ -197,8 +195,8 @@ TEST_F(Bars, AToolBarPlacesItsButtonsInDesignOrderAndGroupsChecks)
     }
     EXPECT_EQ(order, (QStringList{"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4"}));
     // The fourth does not fit the 80 pixels and starts the second row.
-    EXPECT_EQ(places, (QList<QRect>{{0, 0, 25, 20}, {25, 0, 8, 20}, {33, 0, 25, 20},
-                                    {0, 20, 25, 20}}));
+    EXPECT_EQ(places,
+              (QList<QRect>{{0, 0, 25, 20}, {25, 0, 8, 20}, {33, 0, 25, 20}, {0, 20, 25, 20}}));
     auto* first = Find<TToolButton>("ToolButton1");
     auto* third = Find<TToolButton>("ToolButton3");
     third->Click();

@@ -16,14 +16,14 @@ class FileDialogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TOpenDialog::SetExecutor([this](const TOpenDialog::Request& request)
-                                     -> std::optional<TOpenDialog::Answer> {
-            asked = request;
-            ++runs;
-            if (answer.files.isEmpty())
-                return std::nullopt;
-            return answer;
-        });
+        TOpenDialog::SetExecutor(
+            [this](const TOpenDialog::Request& request) -> std::optional<TOpenDialog::Answer> {
+                asked = request;
+                ++runs;
+                if (answer.files.isEmpty())
+                    return std::nullopt;
+                return answer;
+            });
     }
     void TearDown() override { TOpenDialog::SetExecutor(nullptr); }
 
@@ -96,8 +96,7 @@ TEST_F(FileDialogs, ACancelKeepsTheFormerChoice)
 TEST(FontDialog, ExecuteKeepsTheAcceptedFontAndItsColour)
 {
     std::optional<QFont> answer;
-    TFontDialog::SetExecutor(
-        [&](const QFont&, TFontDialog::TFontDialogOptions) { return answer; });
+    TFontDialog::SetExecutor([&](const QFont&, TFontDialog::TFontDialogOptions) { return answer; });
     TFontDialog dialog;
     dialog.Font()->SetColor(clRed);
     dialog.Font()->SetSize(10);

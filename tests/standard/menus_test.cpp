@@ -27,11 +27,23 @@ class TMenuForm : public TForm {
 public:
     QStringList events;
 public slots:
-    void OpenExecute(QObject* Sender) { events << QStringLiteral("OpenExecute ") + Sender->objectName(); }
-    void SaveExecute(QObject* Sender) { events << QStringLiteral("SaveExecute ") + Sender->objectName(); }
+    void OpenExecute(QObject* Sender)
+    {
+        events << QStringLiteral("OpenExecute ") + Sender->objectName();
+    }
+    void SaveExecute(QObject* Sender)
+    {
+        events << QStringLiteral("SaveExecute ") + Sender->objectName();
+    }
     void SaveUpdate(QObject*) { events << QStringLiteral("SaveUpdate"); }
-    void ExitClick(QObject* Sender) { events << QStringLiteral("ExitClick ") + Sender->objectName(); }
-    void CopyClick(QObject* Sender) { events << QStringLiteral("CopyClick ") + Sender->objectName(); }
+    void ExitClick(QObject* Sender)
+    {
+        events << QStringLiteral("ExitClick ") + Sender->objectName();
+    }
+    void CopyClick(QObject* Sender)
+    {
+        events << QStringLiteral("CopyClick ") + Sender->objectName();
+    }
     void PopupPopup(QObject*) { events << QStringLiteral("OnPopup"); }
 };
 
@@ -232,7 +244,8 @@ TEST_F(Menus, ARightClickOpensTheControlsPopupMenu)
 {
     ShowActive();
     auto* panel = Find<TPanel>("Panel1");
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            panel->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(panel, &click);
     auto* popup = Find<TPopupMenu>("PopupMenu1");
     QTRY_VERIFY(popup->Menu()->isVisible());
@@ -341,8 +354,9 @@ TEST(ShortCuts, CodesBecomeQtKeySequences)
         const char* text;
     };
     const Case cases[] = {
-        {16463, "Ctrl+O"}, {8192 + 16384 + 'S', "Ctrl+Shift+S"}, {32856, "Alt+X"},
-        {112, "F1"},       {46, "Del"},                          {0, ""},
+        {16463, "Ctrl+O"},  {8192 + 16384 + 'S', "Ctrl+Shift+S"},
+        {32856, "Alt+X"},   {112, "F1"},
+        {46, "Del"},        {0, ""},
         {16384 + 0xE0, ""}, // no Qt key for that code
     };
     for (const Case& c : cases) {

@@ -75,9 +75,10 @@ TEST_P(ReadingEachClass, TakesThePropertiesRealFormsSet)
 {
     const ClassCase& c = GetParam();
     TForm form;
-    const QString text = QStringLiteral("object Form1: TForm\n  ClientWidth = 400\n"
-                                        "  ClientHeight = 300\n  object Subject: %1\n%2  end\nend\n")
-                             .arg(QLatin1String(c.className), QString::fromUtf8(c.body));
+    const QString text =
+        QStringLiteral("object Form1: TForm\n  ClientWidth = 400\n"
+                       "  ClientHeight = 300\n  object Subject: %1\n%2  end\nend\n")
+            .arg(QLatin1String(c.className), QString::fromUtf8(c.body));
     // Strict: every property is known and every value taken.
     ASSERT_NO_THROW(ReadForm(&form, text, FormReadOptions{true, true, nullptr}));
     QObject* subject = form.findChild<QObject*>(QStringLiteral("Subject"));
@@ -116,7 +117,8 @@ const ClassCase kClassCases[] = {
     {"TAction",
      "    AutoCheck = True\n    Caption = '&Word wrap'\n    Category = 'Format'\n"
      "    Checked = True\n    Enabled = False\n    GroupIndex = 1\n    HelpContext = 12\n"
-     "    Hint = 'Wrap long lines'\n    ImageIndex = 4\n    ShortCut = 16471\n    Visible = False\n",
+     "    Hint = 'Wrap long lines'\n    ImageIndex = 4\n    ShortCut = 16471\n    Visible = "
+     "False\n",
      {{"AutoCheck", "True"},
       {"Caption", "&Word wrap"},
       {"Category", "Format"},
