@@ -239,10 +239,18 @@ TListView::TListView(QWidget* parent)
     SetBounds(0, 0, 250, 150);
     ColumnsChanged();
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!m_onSelectItem || IsLoading())
+        if (IsLoading())
             return;
-        if (TListItem* item = Selected())
+        TListItem* item = Selected();
+        if (item && m_onChange)
+            m_onChange(this, item, StandardEvents::ctState);
+        if (item && m_onSelectItem)
             m_onSelectItem(this, item, true);
+    });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+        if (m_onChange && !IsLoading() && column == 0)
+            if (TListItem* item = TListItem::FromItem(row))
+                m_onChange(this, item, StandardEvents::ctText);
     });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (m_columnClick && m_onColumnClick && section < m_columns->Count())

@@ -219,6 +219,9 @@ public:
     void SetSortType(TSortType value);
     TViewStyle ViewStyle() const { return m_viewStyle; }
     void SetViewStyle(TViewStyle value);
+    // An item's caption, image or selection changed.
+    TLVChangeEvent OnChange() const { return m_onChange; }
+    void SetOnChange(const TLVChangeEvent& handler) { m_onChange = handler; }
     TLVSelectItemEvent OnSelectItem() const { return m_onSelectItem; }
     void SetOnSelectItem(const TLVSelectItemEvent& handler) { m_onSelectItem = handler; }
     TLVColumnClickEvent OnColumnClick() const { return m_onColumnClick; }
@@ -257,6 +260,7 @@ private:
     bool m_readOnly = false;
     bool m_rowSelect = false;
     bool m_showColumnHeaders = true;
+    TLVChangeEvent m_onChange;
     TLVSelectItemEvent m_onSelectItem;
     TLVColumnClickEvent m_onColumnClick;
 };

@@ -6,5 +6,6 @@ void RegisterStandardEventTypes()
 {
     EventTypes::RegisterSignature<QObject*, QObject*>();
     EventTypes::RegisterSignature<QObject*, QObject*, bool>();
+    EventTypes::RegisterSignature<QObject*, QObject*, StandardEvents::TItemChange>();
     EventTypes::RegisterSignature<QObject*, int, int, bool&>();
 }

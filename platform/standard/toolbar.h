@@ -27,6 +27,7 @@ class TToolButton : public TWidgetControl<QWidget> {
     Q_PROPERTY(QObject* DropdownMenu READ DropdownMenu WRITE SetDropdownMenu)
     Q_PROPERTY(bool Grouped READ Grouped WRITE SetGrouped)
     Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
+    Q_PROPERTY(QString ImageName READ ImageName WRITE SetImageName)
     Q_PROPERTY(bool Indeterminate READ Indeterminate WRITE SetIndeterminate)
     Q_PROPERTY(bool Marked READ Marked WRITE SetMarked)
     Q_PROPERTY(QObject* MenuItem READ MenuItem WRITE SetMenuItem)
@@ -65,6 +66,10 @@ public:
     void SetGrouped(bool value) { m_grouped = value; }
     int ImageIndex() const { return m_imageIndex; }
     void SetImageIndex(int value);
+    // Stored: the name of the image in an image collection; the bar draws by
+    // ImageIndex.
+    QString ImageName() const { return m_imageName; }
+    void SetImageName(const QString& value) { m_imageName = value; }
     bool Indeterminate() const { return m_indeterminate; }
     void SetIndeterminate(bool value);
     bool Marked() const { return m_marked; }
@@ -105,6 +110,7 @@ private:
     void DropDown();
 
     QString m_caption;
+    QString m_imageName;
     QPointer<QObject> m_dropdownMenu;
     QPointer<QObject> m_menuItem;
     TToolButtonStyle m_style = tbsButton;

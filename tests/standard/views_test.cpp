@@ -230,6 +230,50 @@ TEST_F(Views, AListViewReadsColumnsAndItems)
     EXPECT_EQ(list->columnCount(), 1);
 }
 
+class TListForm : public TForm {
+    Q_OBJECT
+public:
+    QStringList events;
+public slots:
+    void ListChange(QObject*, QObject* Item, StandardEvents::TItemChange Change)
+    {
+        events << QStringLiteral("OnChange %1 %2")
+                      .arg(Item->property("Caption").toString())
+                      .arg(int(Change));
+    }
+    void ListSelectItem(QObject*, QObject* Item, bool Selected)
+    {
+        events << QStringLiteral("OnSelectItem %1 %2")
+                      .arg(Item->property("Caption").toString())
+                      .arg(Selected);
+    }
+    void TreeChange(QObject*, QObject* Node)
+    {
+        events << QStringLiteral("OnChange ") + Node->property("Text").toString();
+    }
+};
+
+// The events the views add to the class library's bind to a form's handlers
+// of their shapes, and come when the user picks an item.
+TEST_F(Views, ItsEventsBindToTheFormsHandlers)
+{
+    TListForm listForm;
+    ReadForm(&listForm,
+             QStringLiteral("object ListForm: TListForm\n"
+                            "  object ListView1: TListView\n    Items.ItemData = {\n      %1}\n"
+                            "    ViewStyle = vsReport\n    OnChange = ListChange\n"
+                            "    OnSelectItem = ListSelectItem\n  end\n"
+                            "  object TreeView1: TTreeView\n    Items.NodeData = {\n      %2}\n"
+                            "    OnChange = TreeChange\n  end\nend\n")
+                 .arg(QLatin1String(kListSubItems), QLatin1String(kVersion3)));
+    auto* list = listForm.findChild<TListView*>(QStringLiteral("ListView1"));
+    auto* tree = listForm.findChild<TTreeView*>(QStringLiteral("TreeView1"));
+    list->Items()->Item(0)->SetSelected(true);
+    tree->Items()->GetFirstNode()->SetSelected(true);
+    EXPECT_EQ(listForm.events, (QStringList{"OnChange Adam Brown 2", "OnSelectItem Adam Brown 1",
+                                            "OnChange project"}));
+}
+
 class Grid : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterStandardControls(); }
@@ -302,3 +346,5 @@ TEST_F(Grid, ReadsItsSizesAndOptionsFromADescription)
 }
 
 } // namespace
+
+#include "views_test.moc"
