@@ -207,6 +207,32 @@ void TForm::SetWindowState(TWindowState value)
     setWindowState(kStates[value]);
 }
 
+void TForm::SetActiveControl(QObject* value)
+{
+    m_activeControl = value;
+    if (isVisible())
+        FocusActiveControl();
+}
+
+void TForm::FocusActiveControl()
+{
+    if (auto* widget = qobject_cast<QWidget*>(m_activeControl.data());
+        widget && isAncestorOf(widget))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::SetAlphaBlend(bool value)
+{
+    m_alphaBlend = value;
+    setWindowOpacity(m_alphaBlend ? m_alphaBlendValue / 255.0 : 1.0);
+}
+
+void TForm::SetAlphaBlendValue(int value)
+{
+    m_alphaBlendValue = qBound(0, value, 255);
+    SetAlphaBlend(m_alphaBlend);
+}
+
 void TForm::Notify(const TNotifyEvent& handler)
 {
     if (!handler || IsLoading())
@@ -325,8 +351,10 @@ bool TForm::event(QEvent* e)
     switch (e->type()) {
     case QEvent::Show:
         // A window the window system shows again after minimising was not hidden.
-        if (!e->spontaneous())
+        if (!e->spontaneous()) {
             Notify(m_onShow);
+            FocusActiveControl();
+        }
         break;
     case QEvent::Hide:
         if (!e->spontaneous())

@@ -165,6 +165,7 @@ class TListView : public TScrollingWidgetControl<QTreeWidget> {
     Q_PROPERTY(TCustomImageList* StateImages READ StateImages WRITE SetStateImages)
     Q_PROPERTY(TSortType SortType READ SortType WRITE SetSortType)
     Q_PROPERTY(TViewStyle ViewStyle READ ViewStyle WRITE SetViewStyle)
+    Q_PROPERTY(TLVChangeEvent OnChange READ OnChange WRITE SetOnChange DESIGNABLE false)
     Q_PROPERTY(
         TLVSelectItemEvent OnSelectItem READ OnSelectItem WRITE SetOnSelectItem DESIGNABLE false)
     Q_PROPERTY(TLVColumnClickEvent OnColumnClick READ OnColumnClick WRITE SetOnColumnClick

@@ -366,6 +366,46 @@ TEST(ClassicLook, ScrollBoxSplitterAndGridFrames)
                          {80, 40, clHighlight, "the current cell"}});
 }
 
+TEST(ClassicLook, ListViewEdgeAndGridLines)
+{
+    TListView list;
+    list.SetBounds(0, 0, 200, 100);
+    list.SetViewStyle(TListView::vsReport);
+    list.SetGridLines(true);
+    list.Columns()->Add()->SetWidth(60);
+    list.Columns()->Add()->SetWidth(80);
+    TListItem* item = list.Items()->Add();
+    item->SetCaption(QStringLiteral("x"));
+    item->SetSubItems({QStringLiteral("y")});
+    zkvtest::ShowAndWait(&list);
+    ExpectPixels(zkvtest::Grab(&list), {{0, 0, clBtnShadow, "client edge, outer"},
+                                        {1, 1, cl3DDkShadow, "client edge, inner"},
+                                        {199, 99, clBtnHighlight, "client edge, bottom right"}});
+    const QRect row = list.visualItemRect(list.topLevelItem(0));
+    ExpectPixels(list.viewport()->grab().toImage(),
+                 {{59, row.center().y(), clBtnFace, "line after the first column"},
+                  {100, row.bottom(), clBtnFace, "line under the row"},
+                  {100, row.center().y(), clWindow, "a cell"}});
+}
+
+// The menu bar shows the classic face colour round its titles.
+TEST(ClassicLook, MenuBarOnTheFacesColour)
+{
+    RegisterStandardControls();
+    TForm form;
+    ReadForm(&form,
+             QStringLiteral("object Form1: TForm\n  ClientWidth = 200\n  ClientHeight = 60\n"
+                            "  Menu = MainMenu1\n  object MainMenu1: TMainMenu\n"
+                            "    object File1: TMenuItem\n      Caption = '&File'\n    end\n"
+                            "  end\nend\n"),
+             FormReadOptions{true, true, nullptr});
+    zkvtest::ShowAndWait(&form);
+    const QImage image = zkvtest::Grab(&form);
+    const int bar = form.MenuBar()->height();
+    ExpectPixels(image, {{190, bar / 2, clBtnFace, "menu bar"},
+                         {100, bar + 10, clBtnFace, "client area"}});
+}
+
 // ---- Qt layouts ------------------------------------------------------------
 
 TEST(QtLayouts, ControlsTakeTheLayoutsWidth)
