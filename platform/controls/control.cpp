@@ -5,6 +5,7 @@
 #include "mousetracking.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
@@ -860,10 +861,46 @@ void TControl::WMKillFocus()
         m_onExit(Self());
 }
 
+namespace {
+
+// Whether `object` has a method of this normalised signature: a reference set
+// to a component of another kind is left alone rather than warned about.
+bool HasMethod(const QObject* object, const char* signature)
+{
+    return object && object->metaObject()->indexOfMethod(signature) >= 0;
+}
+
+// A popup menu opens over a control on a right click unless its AutoPopup is
+// off: then only when the program asks.
+bool OpensOnRightClick(const QObject* menu)
+{
+    if (!HasMethod(menu, "Popup(int,int)"))
+        return false;
+    const QVariant autoPopup = menu->property("AutoPopup");
+    return !autoPopup.isValid() || autoPopup.toBool();
+}
+
+} // namespace
+
+void TControl::SetAction(QObject* value)
+{
+    if (m_action == value)
+        return;
+    if (HasMethod(m_action, "UnRegisterClient(QObject*)"))
+        QMetaObject::invokeMethod(m_action, "UnRegisterClient", Qt::DirectConnection,
+                                  Q_ARG(QObject*, Self()));
+    m_action = value;
+    if (HasMethod(m_action, "RegisterClient(QObject*)"))
+        QMetaObject::invokeMethod(m_action, "RegisterClient", Qt::DirectConnection,
+                                  Q_ARG(QObject*, Self()));
+}
+
 void TControl::Click()
 {
     if (m_onClick)
         m_onClick(Self());
+    else if (HasMethod(m_action, "Execute()") && !IsDesigning())
+        QMetaObject::invokeMethod(m_action, "Execute", Qt::DirectConnection);
 }
 
 void TControl::DblClick()
@@ -1191,6 +1228,15 @@ bool TControl::BeforeEvent(QEvent* event)
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
          event->type() == QEvent::MouseButtonDblClick))
         return !HandleClickEvent(event);
+    if (event->type() == QEvent::ContextMenu && OpensOnRightClick(m_popupMenu)) {
+        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        if (HasMethod(m_popupMenu, "SetPopupComponent(QObject*)"))
+            QMetaObject::invokeMethod(m_popupMenu, "SetPopupComponent", Qt::DirectConnection,
+                                      Q_ARG(QObject*, Self()));
+        QMetaObject::invokeMethod(m_popupMenu, "Popup", Qt::DirectConnection, Q_ARG(int, at.x()),
+                                  Q_ARG(int, at.y()));
+        return false;
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (ShowHint() && !HintText().isEmpty())

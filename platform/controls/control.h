@@ -161,6 +161,17 @@ public:
     int Tag() const { return m_tag; }
     void SetTag(int value) { m_tag = value; }
 
+    // The menu a right click or the menu key opens over the control: a
+    // component with a Popup(int X, int Y) method taking screen coordinates. A
+    // control without one leaves the click to its parent. Forgotten when freed.
+    QObject* PopupMenu() const { return m_popupMenu; }
+    void SetPopupMenu(QObject* value) { m_popupMenu = value; }
+    // The action the control follows: the action gives it its caption, hint,
+    // enabled and checked state, and runs on Click when there is no OnClick.
+    // Any component with RegisterClient, UnRegisterClient and Execute methods.
+    QObject* Action() const { return m_action; }
+    void SetAction(QObject* value);
+
     TNotifyEvent OnClick() const { return m_onClick; }
     void SetOnClick(const TNotifyEvent& handler) { m_onClick = handler; }
     TNotifyEvent OnDblClick() const { return m_onDblClick; }
@@ -366,6 +377,8 @@ private:
     int m_helpContext = 0;
     Vcl::TStyleElements m_styleElements =
         Vcl::TStyleElements(Vcl::seFont | Vcl::seClient | Vcl::seBorder);
+    QPointer<QObject> m_popupMenu;
+    QPointer<QObject> m_action;
     TNotifyEvent m_onClick;
     TNotifyEvent m_onDblClick;
     TNotifyEvent m_onEnter;
@@ -469,7 +482,11 @@ protected:
     Q_PROPERTY(Vcl::THelpType HelpType READ HelpType WRITE SetHelpType)                            \
     Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)                          \
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)                              \
-    Q_PROPERTY(Vcl::TStyleElements StyleElements READ StyleElements WRITE SetStyleElements)
+    Q_PROPERTY(Vcl::TStyleElements StyleElements READ StyleElements WRITE SetStyleElements)        \
+    Q_PROPERTY(QObject* PopupMenu READ PopupMenu WRITE SetPopupMenu)
+
+// The action of a control that runs one (a button, a tool button).
+#define ZKV_ACTION_PROPERTY Q_PROPERTY(QObject* Action READ Action WRITE SetAction)
 
 #define ZKV_CLICK_EVENTS                                                                           \
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick DESIGNABLE false)                \

@@ -33,6 +33,60 @@ namespace {
 constexpr int kMaxWindowExtent = 8192;
 } // namespace
 
+void TForm::SetMenu(QObject* value)
+{
+    if (m_menu == value)
+        return;
+    const int before = MenuBarHeight();
+    if (m_menuBar)
+        m_menuBar->hide();
+    m_menu = value;
+    QWidget* bar = nullptr;
+    if (value && value->metaObject()->indexOfMethod("MenuBarFor(QWidget*)") >= 0)
+        QMetaObject::invokeMethod(value, "MenuBarFor", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QWidget*, bar), Q_ARG(QWidget*, this));
+    m_menuBar = bar;
+    if (bar) {
+        bar->setParent(this);
+        bar->show();
+    }
+    MenuBarChanged(before);
+}
+
+int TForm::MenuBarHeight() const
+{
+    return m_menuBar && !m_menuBar->isHidden() ? m_menuBar->sizeHint().height() : 0;
+}
+
+QRect TForm::ClientRect() const
+{
+    return rect().adjusted(0, MenuBarHeight(), 0, 0);
+}
+
+void TForm::PlaceMenuBar()
+{
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), MenuBarHeight());
+}
+
+void TForm::MenuBarChanged(int before)
+{
+    const int shift = MenuBarHeight() - before;
+    PlaceMenuBar();
+    if (shift == 0)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != m_menuBar && !child->isWindow())
+            child->move(child->x(), child->y() + shift);
+    const int clientHeight = height() - before;
+    if (HasFixedSize())
+        setFixedHeight(clientHeight + MenuBarHeight());
+    else
+        resize(width(), clientHeight + MenuBarHeight());
+    if (!IsLoading())
+        AlignControls();
+}
+
 void TForm::SetClientWidth(int value)
 {
     value = qBound(0, value, kMaxWindowExtent);
@@ -47,7 +101,7 @@ void TForm::SetClientWidth(int value)
 
 void TForm::SetClientHeight(int value)
 {
-    value = qBound(0, value, kMaxWindowExtent);
+    value = qBound(0, value, kMaxWindowExtent - MenuBarHeight()) + MenuBarHeight();
     if (HasFixedSize())
         setFixedHeight(value);
     else
@@ -328,6 +382,7 @@ bool TForm::event(QEvent* e)
             Notify(m_onHide);
         break;
     case QEvent::Resize:
+        PlaceMenuBar();
         Notify(m_onResize);
         break;
     case QEvent::WindowActivate:

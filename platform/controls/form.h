@@ -165,9 +165,16 @@ public:
     // focused control, which sees no key the form cleared.
     bool KeyPreview() const { return m_keyPreview; }
     void SetKeyPreview(bool value) { m_keyPreview = value; }
-    // The form's menu component; forgotten when it is freed.
+    // The form's menu component; forgotten when it is freed. A menu with a
+    // MenuBarFor(QWidget* window) method returning a widget puts that widget
+    // across the top of the window, above the client area, which keeps its
+    // size: the window grows by the bar's height and the controls stay where
+    // they are in the client area.
     QObject* Menu() const { return m_menu; }
-    void SetMenu(QObject* value) { m_menu = value; }
+    void SetMenu(QObject* value);
+    // The window's menu bar; nullptr without a menu that makes one.
+    QWidget* MenuBar() const { return m_menuBar; }
+    QRect ClientRect() const override;
     bool OldCreateOrder() const { return m_oldCreateOrder; }
     void SetOldCreateOrder(bool value) { m_oldCreateOrder = value; }
     TPopupMode PopupMode() const { return m_popupMode; }
@@ -253,6 +260,11 @@ private:
     void UpdateWindowFlags();
     void UpdateFixedSize();
     void DoDestroy();
+    int MenuBarHeight() const;
+    // The bar's height changed from `before`: the controls move with the
+    // client area, and the window keeps its client size.
+    void MenuBarChanged(int before);
+    void PlaceMenuBar();
     void FocusActiveControl();
     // Fires a notification unless the description is still being read.
     void Notify(const TNotifyEvent& handler);
@@ -279,6 +291,7 @@ private:
     QString m_helpFile;
     bool m_keyPreview = false;
     QPointer<QObject> m_menu;
+    QPointer<QWidget> m_menuBar;
     bool m_oldCreateOrder = false;
     TPopupMode m_popupMode = pmNone;
     QPointer<QObject> m_popupParent;

@@ -38,6 +38,10 @@ public:
 
     // Called once the form it belongs to has been read completely.
     virtual void Loaded();
+    // A description nests a component inside the one it belongs to (a menu
+    // item in its menu, an action in its list): the reader tells the inner one
+    // where it was written. Controls are placed by their parent widget instead.
+    virtual void SetParentComponent(QObject* parent) { (void)parent; }
 
     // Asks to be told (through Notification) when `component` is freed.
     void FreeNotification(TComponent* component);

@@ -829,8 +829,11 @@ private:
         if (named)
             m_names.insert(ScopedKey(m_scope, node.name), object);
         SetLoading(object, true);
-        if (TComponent* c = TComponent::From(object))
+        if (TComponent* c = TComponent::From(object)) {
             c->SetOwner(TComponent::From(m_form));
+            if (!object->isWidgetType() && container != m_form)
+                c->SetParentComponent(container);
+        }
         return object;
     }
 
@@ -1062,6 +1065,20 @@ private:
             }
             m_references.push_back({target, property, v.text, v.at, m_scope});
             return;
+        }
+        // A list of sizes, such as a grid's column widths: "(64 120 64)".
+        if (type == QMetaType::fromType<QList<int>>()) {
+            if (v.kind != Value::List)
+                WrongType(p, QStringLiteral("a list of integers"));
+            QList<int> list;
+            for (const Value& item : v.items) {
+                if (item.kind != Value::Integer || item.integer < INT_MIN || item.integer > INT_MAX)
+                    Fail(item.at,
+                         QStringLiteral("value of the wrong type in list '%1': an integer expected")
+                             .arg(QuotedFormText(p.name)));
+                list << int(item.integer);
+            }
+            return WriteChecked(target, property, p, QVariant::fromValue(list));
         }
         switch (type.id()) {
         case QMetaType::Bool:

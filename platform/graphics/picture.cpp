@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QtEndian>
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 TPicture::TPicture(QObject* parent)
@@ -121,6 +123,56 @@ void TPicture::SetImage(const QImage& image)
     emit Changed();
 }
 
+namespace {
+
+// Whether the bytes begin as an image file Qt reads: the stream inside a
+// class library's wrapping starts like this.
+bool LooksLikeImageFile(QByteArrayView bytes)
+{
+    for (const char* magic : {"BM", "\x89PNG", "\xFF\xD8\xFF", "GIF8", "/* XPM"})
+        if (bytes.startsWith(magic))
+            return true;
+    // An icon file: reserved 0, type 1, then a count.
+    return bytes.size() >= 6 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 1 && bytes[3] == 0;
+}
+
+// The graphic class name a picture's stream may begin with: a length byte
+// and an identifier starting with T. Empty when there is none.
+QByteArrayView GraphicClassName(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    const int length = quint8(bytes[0]);
+    if (length < 2 || length > 63 || bytes.size() < 1 + length || bytes[1] != 'T')
+        return {};
+    const QByteArrayView name = bytes.sliced(1, length);
+    for (const char c : name)
+        if (!(isalnum(uchar(c)) || c == '_'))
+            return {};
+    return name;
+}
+
+} // namespace
+
+QImage DecodePictureData(const QByteArray& data)
+{
+    QByteArrayView bytes(data);
+    if (!LooksLikeImageFile(bytes)) {
+        if (const QByteArrayView name = GraphicClassName(bytes); !name.isEmpty())
+            bytes = bytes.sliced(1 + name.size());
+        // A bitmap or a JPEG image writes its size before its file.
+        if (bytes.size() >= 4 && !LooksLikeImageFile(bytes)) {
+            const quint32 size = qFromLittleEndian<quint32>(bytes.data());
+            if (size <= quint32(bytes.size() - 4) && LooksLikeImageFile(bytes.sliced(4)))
+                bytes = bytes.sliced(4, size);
+        }
+        // Anything else is left to Qt's readers as it stands.
+        if (!LooksLikeImageFile(bytes))
+            return QImage::fromData(data);
+    }
+    return QImage::fromData(bytes);
+}
+
 QImage WithTransparentBottomLeft(const QImage& image)
 {
     if (image.isNull())
@@ -144,7 +196,7 @@ const QImage& TPicture::Decoded() const
 {
     if (m_pending) {
         m_pending = false;
-        m_image = m_resource.isEmpty() ? QImage::fromData(m_data) : LoadResourceImage(m_resource);
+        m_image = m_resource.isEmpty() ? DecodePictureData(m_data) : LoadResourceImage(m_resource);
     }
     return m_image;
 }

@@ -55,6 +55,14 @@ private:
     mutable qint64 m_transparentKey = 0;
 };
 
+// The image of picture bytes as a form description stores them: an image
+// file (BMP, PNG, JPEG, GIF, ICO, XPM) as it stands, or the class library's
+// streams of one: a bitmap's file after its 32-bit size (Glyph.Data), or a
+// picture's graphic class name (a length byte and the name: TBitmap, TIcon,
+// TJPEGImage, TPngImage ...) before the graphic's own stream. Null for what
+// is none of these, such as a metafile.
+QImage DecodePictureData(const QByteArray& data);
+
 // The image with every pixel of the bottom-left pixel's colour made transparent.
 QImage WithTransparentBottomLeft(const QImage& image);
 // The image found for a resource name, as TPicture::SetResource resolves it:

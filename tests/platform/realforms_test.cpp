@@ -34,6 +34,9 @@ const RealForm kRealForms[] = {
     {"codesnip_FmWaitDlg.dfm", "WaitDlg", {}},
     {"codesnip_FrTitled.dfm", "TitledFrame", {}},
     {"doublecmd_fhardlink.lfm", "frmHardLink", {{"TBitBtn", 2}, {"TEdit", 2}}},
+    {"heidisql_bineditor.dfm",
+     "frmBinEditor",
+     {{"TMemo", 1}, {"TToolBar", 1}, {"TToolButton", 4}}},
     {"heidisql_change_password.dfm",
      "frmPasswordChange",
      {{"TButton", 3},
@@ -68,14 +71,26 @@ const RealForm kRealForms[] = {
       {"TRadioGroup", 3},
       {"TSynEditRegexSearch", 1},
       {"TSynEditSearch", 1}}},
+    {"heidisql_insertfiles.dfm",
+     "frmInsertFiles",
+     {{"TButton", 5},
+      {"TCheckBox", 2},
+      {"TComboBox", 4},
+      {"TGroupBox", 1},
+      {"TListBox", 1},
+      {"TListView", 1},
+      {"TOpenDialog", 1}}},
 };
 
 // Components of the form by class: placeholders by the class they stand for.
-QHash<QString, int> ClassCensus(const TForm& form, bool placeholders)
+// Only those the form owns, as the description made them: a menu's root item
+// or a control's own buttons are not the form's.
+QHash<QString, int> ClassCensus(TForm& form, bool placeholders)
 {
     QHash<QString, int> census;
     for (const QObject* child : form.findChildren<QObject*>()) {
-        if (!TComponent::From(const_cast<QObject*>(child)))
+        const TComponent* component = TComponent::From(const_cast<QObject*>(child));
+        if (!component || component->Owner() != TComponent::From(&form))
             continue;
         if (const auto* placeholder = qobject_cast<const TPlaceholder*>(child)) {
             if (placeholders)
