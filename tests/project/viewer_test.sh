@@ -3,9 +3,11 @@
 # class, handlers the viewer does not have), on one naming classes and
 # properties the pack lacks (leniently and with --strict), on a broken one, on a file that is
 # not there or is not a regular file, on a form with no area, on pictures it
-# finds beside the description or not at all, and without a display.
+# finds beside the description or not at all, without a display, and on the
+# examples' pages of stock controls.
 set -euo pipefail
 viewer=$1
+source_dir=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "viewer_test: $*" >&2; exit 1; }
@@ -203,3 +205,15 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:nowhere timeout 60 "$viewer" 
 grep -q "cannot open a window here.*--png" "$work/err.txt" ||
     fail "with a display that cannot be opened: $(cat "$work/err.txt")"
 echo "viewer_test: good, broken, missing and special descriptions, pictures and displays behave"
+
+# The examples' pages of stock controls: every class and property on them is
+# known, so they open with --strict and draw.
+if [ -n "$source_dir" ]; then
+    for page in "$source_dir"/examples/stock-*.dfm; do
+        name=$(basename "$page" .dfm)
+        "$viewer" "$page" --strict --pictures "$source_dir/resources" --png "$work/$name.png" \
+            >"$work/out.txt" 2>&1 || { cat "$work/out.txt" >&2; fail "$name failed"; }
+        ! grep -q "warning:" "$work/out.txt" || fail "$name warned: $(cat "$work/out.txt")"
+        [ -s "$work/$name.png" ] || fail "$name left no picture"
+    done
+fi
