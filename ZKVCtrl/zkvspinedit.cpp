@@ -72,7 +72,8 @@ TSpeedButton* NewArrowButton(QWidget* parent, const char* name, TSpeedButton::TB
     button->setObjectName(QLatin1String(name));
     button->SetLayout(layout);
     button->SetMargin(2);
-    button->Glyph()->SetImage(LoadResourceImage(glyph));
+    // Decoded when the arrow is first drawn, as every other compiled-in glyph.
+    button->Glyph()->SetResource(glyph);
     button->SetCursor(Vcl::crArrow);
     return button;
 }

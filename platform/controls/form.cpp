@@ -153,6 +153,53 @@ void TForm::SetWindowState(TWindowState value)
     setWindowState(kStates[value]);
 }
 
+void TForm::SetActiveControl(QObject* value)
+{
+    m_activeControl = value;
+    if (isVisible())
+        FocusActiveControl();
+}
+
+void TForm::FocusActiveControl()
+{
+    if (auto* widget = qobject_cast<QWidget*>(m_activeControl.data());
+        widget && isAncestorOf(widget))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+TGlassFrame* TForm::GlassFrame()
+{
+    if (!m_glassFrame)
+        m_glassFrame = std::make_unique<TGlassFrame>();
+    return m_glassFrame.get();
+}
+
+TControlScrollBar* TForm::HorzScrollBar()
+{
+    if (!m_horzScrollBar)
+        m_horzScrollBar = std::make_unique<TControlScrollBar>();
+    return m_horzScrollBar.get();
+}
+
+TControlScrollBar* TForm::VertScrollBar()
+{
+    if (!m_vertScrollBar)
+        m_vertScrollBar = std::make_unique<TControlScrollBar>();
+    return m_vertScrollBar.get();
+}
+
+void TForm::SetAlphaBlend(bool value)
+{
+    m_alphaBlend = value;
+    setWindowOpacity(m_alphaBlend ? m_alphaBlendValue / 255.0 : 1.0);
+}
+
+void TForm::SetAlphaBlendValue(int value)
+{
+    m_alphaBlendValue = qBound(0, value, 255);
+    SetAlphaBlend(m_alphaBlend);
+}
+
 void TForm::Notify(const TNotifyEvent& handler)
 {
     if (!handler || IsLoading())
@@ -271,8 +318,10 @@ bool TForm::event(QEvent* e)
     switch (e->type()) {
     case QEvent::Show:
         // A window the window system shows again after minimising was not hidden.
-        if (!e->spontaneous())
+        if (!e->spontaneous()) {
             Notify(m_onShow);
+            FocusActiveControl();
+        }
         break;
     case QEvent::Hide:
         if (!e->spontaneous())

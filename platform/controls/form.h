@@ -3,20 +3,25 @@
 // Of the form's published set, these work as in the class library: Caption,
 // ClientWidth/ClientHeight, Position, BorderStyle, BorderIcons, Icon,
 // Constraints (the window's smallest and largest client size), KeyPreview,
-// WindowState, FormStyle's fsStayOnTop, Menu (a reference resolved by name)
-// and the events OnCreate, OnShow, OnHide, OnCloseQuery, OnClose, OnDestroy,
-// OnResize, OnActivate, OnDeactivate and OnPaint. Stored without effect:
-// AutoScroll (the form does not scroll its contents), AutoSize, BorderWidth,
-// DefaultMonitor (the window system places windows), FormStyle's MDI styles,
-// HelpFile, OldCreateOrder, UseDockManager, PixelsPerInch and TextHeight,
-// besides the stored-only properties every control has (see control.h).
+// WindowState, FormStyle's fsStayOnTop, Menu (a reference resolved by name),
+// ActiveControl, AlphaBlend with AlphaBlendValue (the window's opacity) and the
+// events OnCreate, OnShow, OnHide, OnCloseQuery, OnClose, OnDestroy, OnResize,
+// OnActivate, OnDeactivate and OnPaint. Stored without effect: AutoScroll (the
+// form does not scroll its contents), AutoSize, BorderWidth, DefaultMonitor
+// (the window system places windows), FormStyle's MDI styles, GlassFrame,
+// HelpFile, HorzScrollBar and VertScrollBar, OldCreateOrder, PopupMode,
+// PopupParent, PrintScale, Scaled, ScreenSnap, SnapBuffer, TransparentColor,
+// TransparentColorValue, UseDockManager, PixelsPerInch and TextHeight, besides
+// the stored-only properties every control has (see control.h).
 #pragma once
 
 #include "control.h"
+#include "formparts.h"
 #include "picture.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class TForm : public TWidgetControl<QWidget> {
     Q_OBJECT
@@ -25,12 +30,18 @@ class TForm : public TWidgetControl<QWidget> {
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+    Q_PROPERTY(TGlassFrame* GlassFrame READ GlassFrame)
+    Q_PROPERTY(TControlScrollBar* HorzScrollBar READ HorzScrollBar)
+    Q_PROPERTY(TControlScrollBar* VertScrollBar READ VertScrollBar)
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(TPicture* Icon READ Icon WRITE SetIcon)
     Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
     Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+    Q_PROPERTY(QObject* ActiveControl READ ActiveControl WRITE SetActiveControl)
+    Q_PROPERTY(bool AlphaBlend READ AlphaBlend WRITE SetAlphaBlend)
+    Q_PROPERTY(int AlphaBlendValue READ AlphaBlendValue WRITE SetAlphaBlendValue)
     Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
@@ -40,6 +51,15 @@ class TForm : public TWidgetControl<QWidget> {
     Q_PROPERTY(bool KeyPreview READ KeyPreview WRITE SetKeyPreview)
     Q_PROPERTY(QObject* Menu READ Menu WRITE SetMenu)
     Q_PROPERTY(bool OldCreateOrder READ OldCreateOrder WRITE SetOldCreateOrder)
+    Q_PROPERTY(TPopupMode PopupMode READ PopupMode WRITE SetPopupMode)
+    Q_PROPERTY(QObject* PopupParent READ PopupParent WRITE SetPopupParent)
+    Q_PROPERTY(TPrintScale PrintScale READ PrintScale WRITE SetPrintScale)
+    Q_PROPERTY(bool Scaled READ Scaled WRITE SetScaled)
+    Q_PROPERTY(bool ScreenSnap READ ScreenSnap WRITE SetScreenSnap)
+    Q_PROPERTY(int SnapBuffer READ SnapBuffer WRITE SetSnapBuffer)
+    Q_PROPERTY(bool TransparentColor READ TransparentColor WRITE SetTransparentColor)
+    Q_PROPERTY(
+        TColor TransparentColorValue READ TransparentColorValue WRITE SetTransparentColorValue)
     Q_PROPERTY(bool UseDockManager READ UseDockManager WRITE SetUseDockManager)
     Q_PROPERTY(TWindowState WindowState READ WindowState WRITE SetWindowState)
     Q_PROPERTY(TNotifyEvent OnActivate READ OnActivate WRITE SetOnActivate DESIGNABLE false)
@@ -84,6 +104,10 @@ public:
     Q_ENUM(TFormStyle)
     enum TDefaultMonitor : int { dmDesktop, dmPrimary, dmMainForm, dmActiveForm };
     Q_ENUM(TDefaultMonitor)
+    enum TPopupMode : int { pmNone, pmAuto, pmExplicit };
+    Q_ENUM(TPopupMode)
+    enum TPrintScale : int { poNone, poProportional, poPrintToFit };
+    Q_ENUM(TPrintScale)
 
     explicit TForm(QWidget* parent = nullptr);
 
@@ -110,7 +134,20 @@ public:
     int TextHeight() const { return m_textHeight; }
     void SetTextHeight(int value) { m_textHeight = value; }
 
+    // The control that has the focus when the form is shown; forgotten when
+    // it is freed.
+    QObject* ActiveControl() const { return m_activeControl; }
+    void SetActiveControl(QObject* value);
+    // AlphaBlendValue is the window's opacity, 0 to 255, while AlphaBlend is set.
+    bool AlphaBlend() const { return m_alphaBlend; }
+    void SetAlphaBlend(bool value);
+    int AlphaBlendValue() const { return m_alphaBlendValue; }
+    void SetAlphaBlendValue(int value);
     bool AutoScroll() const { return m_autoScroll; }
+    // Made when a description first sets them.
+    TGlassFrame* GlassFrame();
+    TControlScrollBar* HorzScrollBar();
+    TControlScrollBar* VertScrollBar();
     void SetAutoScroll(bool value) { m_autoScroll = value; }
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool value) { m_autoSize = value; }
@@ -133,6 +170,33 @@ public:
     void SetMenu(QObject* value) { m_menu = value; }
     bool OldCreateOrder() const { return m_oldCreateOrder; }
     void SetOldCreateOrder(bool value) { m_oldCreateOrder = value; }
+    TPopupMode PopupMode() const { return m_popupMode; }
+    void SetPopupMode(TPopupMode value)
+    {
+        if (IsEnumValue(value))
+            m_popupMode = value;
+    }
+    QObject* PopupParent() const { return m_popupParent; }
+    void SetPopupParent(QObject* value) { m_popupParent = value; }
+    TPrintScale PrintScale() const { return m_printScale; }
+    void SetPrintScale(TPrintScale value)
+    {
+        if (IsEnumValue(value))
+            m_printScale = value;
+    }
+    // Qt scales every window by the screen's device pixel ratio itself.
+    bool Scaled() const { return m_scaled; }
+    void SetScaled(bool value) { m_scaled = value; }
+    // Snapping to the screen's edges is the window manager's.
+    bool ScreenSnap() const { return m_screenSnap; }
+    void SetScreenSnap(bool value) { m_screenSnap = value; }
+    int SnapBuffer() const { return m_snapBuffer; }
+    void SetSnapBuffer(int value) { m_snapBuffer = qMax(0, value); }
+    // A colour keyed out of the window needs a compositor's help: kept only.
+    bool TransparentColor() const { return m_transparentColor; }
+    void SetTransparentColor(bool value) { m_transparentColor = value; }
+    TColor TransparentColorValue() const { return m_transparentColorValue; }
+    void SetTransparentColorValue(TColor value) { m_transparentColorValue = value; }
     bool UseDockManager() const { return m_useDockManager; }
     void SetUseDockManager(bool value) { m_useDockManager = value; }
     // The window's state: set before showing, it is the state the window shows in.
@@ -189,6 +253,7 @@ private:
     void UpdateWindowFlags();
     void UpdateFixedSize();
     void DoDestroy();
+    void FocusActiveControl();
     // Fires a notification unless the description is still being read.
     void Notify(const TNotifyEvent& handler);
 
@@ -199,7 +264,14 @@ private:
     int m_textHeight = 13;
     // The window system adds the frame after showing: centre again once it has.
     bool m_centring = false;
+    QPointer<QObject> m_activeControl;
+    bool m_alphaBlend = false;
+    int m_alphaBlendValue = 255;
     bool m_autoScroll = true;
+    // Kept out of the form's children, which are its controls and components.
+    std::unique_ptr<TGlassFrame> m_glassFrame;
+    std::unique_ptr<TControlScrollBar> m_horzScrollBar;
+    std::unique_ptr<TControlScrollBar> m_vertScrollBar;
     bool m_autoSize = false;
     int m_borderWidth = 0;
     TDefaultMonitor m_defaultMonitor = dmActiveForm;
@@ -208,6 +280,14 @@ private:
     bool m_keyPreview = false;
     QPointer<QObject> m_menu;
     bool m_oldCreateOrder = false;
+    TPopupMode m_popupMode = pmNone;
+    QPointer<QObject> m_popupParent;
+    TPrintScale m_printScale = poProportional;
+    bool m_scaled = true;
+    bool m_screenSnap = false;
+    int m_snapBuffer = 10;
+    bool m_transparentColor = false;
+    TColor m_transparentColorValue = clBlack;
     bool m_useDockManager = false;
     bool m_created = false;
     bool m_destroyed = false;

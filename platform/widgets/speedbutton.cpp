@@ -206,6 +206,8 @@ void TSpeedButton::SetMargin(int value)
 
 void TSpeedButton::SetNumGlyphs(int value)
 {
+    // The glyph's own count first, so that this one has the last word.
+    SettleGlyph();
     value = qBound(1, value, 4);
     if (m_numGlyphs == value)
         return;
@@ -237,6 +239,7 @@ TSpeedButton::TButtonState TSpeedButton::State() const
 
 QSize TSpeedButton::GlyphSize() const
 {
+    SettleGlyph();
     if (m_glyphImage.isNull())
         return QSize(0, 0);
     return QSize(m_glyphImage.width() / m_numGlyphs, m_glyphImage.height());
@@ -244,12 +247,20 @@ QSize TSpeedButton::GlyphSize() const
 
 void TSpeedButton::GlyphChanged()
 {
+    m_glyphPending = true;
+    update();
+}
+
+void TSpeedButton::SettleGlyph() const
+{
+    if (!m_glyphPending)
+        return;
+    m_glyphPending = false;
     m_glyphImage = WithTransparentBottomLeft(m_glyph->Image());
     // A strip of square cells tells how many cells it has.
     const int w = m_glyphImage.width(), h = m_glyphImage.height();
     if (h > 0 && w % h == 0)
-        SetNumGlyphs(w / h <= 4 ? w / h : 1);
-    update();
+        m_numGlyphs = w / h <= 4 ? w / h : 1;
 }
 
 void TSpeedButton::UpdateExclusive()

@@ -56,7 +56,11 @@ public:
     void SetLayout(TButtonLayout value);
     int Margin() const { return m_margin; }
     void SetMargin(int value);
-    int NumGlyphs() const { return m_numGlyphs; }
+    int NumGlyphs() const
+    {
+        SettleGlyph();
+        return m_numGlyphs;
+    }
     void SetNumGlyphs(int value);
     int Spacing() const { return m_spacing; }
     void SetSpacing(int value);
@@ -90,6 +94,8 @@ protected:
 
 private:
     void GlyphChanged();
+    // Decodes a glyph set since the last call and counts its cells.
+    void SettleGlyph() const;
     // Raises the other buttons of the group when this one goes down, and gives
     // them this one's AllowAllUp.
     void UpdateExclusive();
@@ -99,12 +105,15 @@ private:
 
     QString m_caption;
     TPicture* m_glyph;
-    QImage m_glyphImage; // the glyph with its transparent colour applied
+    // The glyph with its transparent colour applied, decoded when first drawn or
+    // asked about, so that a button out of sight costs no decoding.
+    mutable QImage m_glyphImage;
+    mutable bool m_glyphPending = false;
     TButtonLayout m_layout = blGlyphLeft;
     TButtonState m_state = bsUp;
     int m_groupIndex = 0;
     int m_margin = -1;
-    int m_numGlyphs = 1;
+    mutable int m_numGlyphs = 1;
     int m_spacing = 4;
     bool m_allowAllUp = false;
     bool m_down = false;

@@ -493,6 +493,9 @@ const char* const kRealForm = R"(object PropsForm: TPropsForm
   Width = 420
   Height = 260
   HelpContext = 12
+  ActiveControl = Panel2
+  AlphaBlend = True
+  AlphaBlendValue = 204
   AutoScroll = False
   BorderWidth = 2
   Caption = 'Real form'
@@ -509,11 +512,23 @@ const char* const kRealForm = R"(object PropsForm: TPropsForm
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   FormStyle = fsNormal
+  GlassFrame.Enabled = True
+  GlassFrame.Top = 24
   HelpFile = 'real.hlp'
+  HorzScrollBar.Visible = False
+  VertScrollBar.Range = 600
+  VertScrollBar.Style = ssFlat
   KeyPreview = True
   Menu = MainMenu1
   OldCreateOrder = False
+  PopupMode = pmAuto
   Position = poDesigned
+  PrintScale = poNone
+  Scaled = False
+  ScreenSnap = True
+  SnapBuffer = 6
+  TransparentColor = True
+  TransparentColorValue = clFuchsia
   UseDockManager = True
   WindowState = wsNormal
   OnClose = FormClose
@@ -593,6 +608,20 @@ TEST(RealForms, TheFormsWholePublishedSetReadsAndWorks)
     // No menu class yet: the reference resolves to whatever component it names.
     EXPECT_EQ(form.Menu(), timer);
     EXPECT_EQ(form.minimumSize(), QSize(300, 150));
+    EXPECT_EQ(form.ActiveControl(), button);
+    EXPECT_DOUBLE_EQ(form.windowOpacity(), 204 / 255.0);
+    EXPECT_EQ(form.PopupMode(), TForm::pmAuto);
+    EXPECT_EQ(form.PrintScale(), TForm::poNone);
+    EXPECT_FALSE(form.Scaled());
+    EXPECT_TRUE(form.ScreenSnap());
+    EXPECT_EQ(form.SnapBuffer(), 6);
+    EXPECT_TRUE(form.GlassFrame()->Enabled());
+    EXPECT_EQ(form.GlassFrame()->property("Top"), 24);
+    EXPECT_FALSE(form.HorzScrollBar()->Visible());
+    EXPECT_EQ(form.VertScrollBar()->Range(), 600);
+    EXPECT_EQ(form.VertScrollBar()->property("Style").toInt(), TControlScrollBar::ssFlat);
+    EXPECT_TRUE(form.TransparentColor());
+    EXPECT_EQ(form.TransparentColorValue(), clFuchsia);
 
     // Aligned at the top with margins (3, 3, 3, 0), stretched to the form.
     EXPECT_EQ(BoundsOf(*panel), QRect(3, 3, 394, 41));
@@ -615,7 +644,12 @@ TEST(RealForms, TheFormsWholePublishedSetReadsAndWorks)
 
     form.events.clear();
     form.closeAction = Vcl::caNone;
+    panel->setFocusPolicy(Qt::StrongFocus);
+    button->setFocusPolicy(Qt::StrongFocus);
     zkvtest::ShowAndWait(&form);
+    // The active control has the focus once the form shows, not the first in
+    // the tab order.
+    EXPECT_EQ(form.focusWidget(), button);
     form.Close();
     EXPECT_EQ(form.events.mid(form.events.indexOf(QStringLiteral("OnCloseQuery"))),
               (QStringList{"OnCloseQuery", "OnClose"}));

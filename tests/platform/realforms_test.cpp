@@ -96,6 +96,15 @@ TEST(RealForms, OpenWithPlaceholdersForClassesThePackLacks)
                 expectedPlaceholders.insert(it.key(), it.value());
         }
         EXPECT_EQ(ClassCensus(form, true), expectedPlaceholders);
+        // A form of the class library's designer whose classes are all known
+        // opens as with the viewer's --strict: no skipped property at all.
+        // (Lazarus writes properties of its own besides.)
+        if (expectedPlaceholders.isEmpty() &&
+            QLatin1String(f.file).endsWith(QLatin1String(".dfm"))) {
+            TForm strictForm;
+            EXPECT_NO_THROW(
+                ReadFormFile(&strictForm, folder.filePath(QLatin1String(f.file)), {true, true}));
+        }
         // Names the same inside two frames of one class are no clash.
         for (const QString& warning : warnings)
             EXPECT_FALSE(warning.contains(QLatin1String("already exists"))) << qPrintable(warning);

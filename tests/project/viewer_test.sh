@@ -76,7 +76,7 @@ cat >"$work/foreign.dfm" <<'FORM'
 inherited ForeignForm: TForeignForm
   ClientWidth = 240
   ClientHeight = 90
-  OldCreateOrder = False
+  GlassFrameMargin = 4
   object Edit1: TZKVEdit [0]
     Left = 8
     Top = 8
@@ -84,12 +84,12 @@ inherited ForeignForm: TForeignForm
     Height = 21
     Text = #55357#56836
   end
-  object Button1: TButton
+  object Tree1: TVirtualStringTree
     Left = 8
     Top = 40
     Width = 75
     Height = 25
-    Caption = 'OK'
+    TabOrder = 1
   end
   object Timer1: TTimer
     Interval = 500
@@ -98,9 +98,9 @@ end
 FORM
 run "$work/foreign.dfm" --png "$work/foreign.png" >/dev/null 2>"$work/err.txt" ||
     { cat "$work/err.txt" >&2; fail "a form with unknown classes failed"; }
-grep -q "foreign.dfm: line 4, column 3: warning: unknown property 'OldCreateOrder'" "$work/err.txt" ||
+grep -q "foreign.dfm: line 4, column 3: warning: unknown property 'GlassFrameMargin'" "$work/err.txt" ||
     fail "no warning for the unknown property: $(cat "$work/err.txt")"
-grep -q "line 12, column 3: warning: unknown class 'TButton': shown as a placeholder" "$work/err.txt" ||
+grep -q "line 12, column 3: warning: unknown class 'TVirtualStringTree': shown as a placeholder" "$work/err.txt" ||
     fail "no warning for the unknown class: $(cat "$work/err.txt")"
 size=$(identify -format '%wx%h' "$work/foreign.png")
 [ "$size" = 240x90 ] || fail "foreign form: picture of ${size}, expected 240x90"
@@ -112,7 +112,7 @@ case "$pixel" in "srgb(128,128,128)" | "rgb(128,128,128)" | gray50 | grey50 | "g
 status=0
 run "$work/foreign.dfm" --strict --png "$work/strict.png" >/dev/null 2>"$work/err.txt" || status=$?
 [ "$status" = 1 ] || fail "--strict: status $status, expected 1"
-grep -q "line 4, column 3: unknown property 'OldCreateOrder'" "$work/err.txt" ||
+grep -q "line 4, column 3: unknown property 'GlassFrameMargin'" "$work/err.txt" ||
     fail "--strict: $(cat "$work/err.txt")"
 ! grep -q "warning:" "$work/err.txt" || fail "--strict warned instead of refusing: $(cat "$work/err.txt")"
 [ ! -e "$work/strict.png" ] || fail "--strict left a picture"
