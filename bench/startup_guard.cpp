@@ -11,10 +11,12 @@
 
 namespace {
 
-// The ceilings hold start-up where it stands (1.14 and 1.10 to 1.11 of the stock
-// window); parity is 1.0 and 1.05, and each saving should lower them.
-constexpr double kInstructionLimit = 1.18;
-constexpr double kPeakMemoryLimit = 1.13;
+// The ceilings hold start-up where it stands: instructions at parity with the
+// stock window (0.995 to 1.0 of it, with room for the standard controls' hooks
+// in the control layer), peak memory at 1.06 to 1.07 of it with room for its
+// run-to-run spread. The aim is 1.0 and 1.05; each saving should lower them.
+constexpr double kInstructionLimit = 1.02;
+constexpr double kPeakMemoryLimit = 1.10;
 constexpr int kMemoryRuns = 5;
 
 double MedianPeakMiB(const char* program, const char* mode)

@@ -35,7 +35,7 @@ QPalette DarkPalette()
     set(QPalette::Mid, 0x2b2b2b);
     set(QPalette::Dark, 0x1e1e1e);
     set(QPalette::Shadow, 0x000000);
-    set(QPalette::Highlight, 0x2a82da);
+    set(QPalette::Highlight, 0x2060a8);
     set(QPalette::HighlightedText, 0xffffff);
     set(QPalette::ToolTipBase, 0x202020);
     set(QPalette::ToolTipText, 0xf0f0f0);
