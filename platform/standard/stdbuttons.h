@@ -19,7 +19,7 @@ class TButton : public TButtonControl {
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_PROPERTY(QObject* Action READ Action WRITE SetAction)
+    ZKV_ACTION_PROPERTY
     Q_PROPERTY(TCustomImageList* Images READ Images WRITE SetImages)
     Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
     Q_PROPERTY(TImageAlignment ImageAlignment READ ImageAlignment WRITE SetImageAlignment)
@@ -67,9 +67,6 @@ public:
     void SetModalResult(int value) { m_modalResult = value; }
     bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool value);
-    // Stored: the action a description binds the button to.
-    QObject* Action() const { return m_action; }
-    void SetAction(QObject* value) { m_action = value; }
     // A picture of the image list beside the caption, where ImageAlignment says.
     TCustomImageList* Images() const { return m_images; }
     void SetImages(TCustomImageList* value);
@@ -139,7 +136,6 @@ private:
     bool m_default = false;
     int m_modalResult = mrNone;
     bool m_wordWrap = false;
-    QPointer<QObject> m_action;
     QPointer<TCustomImageList> m_images;
     int m_imageIndex = -1;
     TImageAlignment m_imageAlignment = iaLeft;
