@@ -228,17 +228,17 @@ TGlassFrame* TForm::GlassFrame()
     return m_glassFrame.get();
 }
 
-TControlScrollBar* TForm::HorzScrollBar()
+TFormScrollBar* TForm::HorzScrollBar()
 {
     if (!m_horzScrollBar)
-        m_horzScrollBar = std::make_unique<TControlScrollBar>();
+        m_horzScrollBar = std::make_unique<TFormScrollBar>();
     return m_horzScrollBar.get();
 }
 
-TControlScrollBar* TForm::VertScrollBar()
+TFormScrollBar* TForm::VertScrollBar()
 {
     if (!m_vertScrollBar)
-        m_vertScrollBar = std::make_unique<TControlScrollBar>();
+        m_vertScrollBar = std::make_unique<TFormScrollBar>();
     return m_vertScrollBar.get();
 }
 

@@ -31,8 +31,8 @@ class TForm : public TWidgetControl<QWidget> {
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
     Q_PROPERTY(TGlassFrame* GlassFrame READ GlassFrame)
-    Q_PROPERTY(TControlScrollBar* HorzScrollBar READ HorzScrollBar)
-    Q_PROPERTY(TControlScrollBar* VertScrollBar READ VertScrollBar)
+    Q_PROPERTY(TFormScrollBar* HorzScrollBar READ HorzScrollBar)
+    Q_PROPERTY(TFormScrollBar* VertScrollBar READ VertScrollBar)
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
@@ -146,8 +146,8 @@ public:
     bool AutoScroll() const { return m_autoScroll; }
     // Made when a description first sets them.
     TGlassFrame* GlassFrame();
-    TControlScrollBar* HorzScrollBar();
-    TControlScrollBar* VertScrollBar();
+    TFormScrollBar* HorzScrollBar();
+    TFormScrollBar* VertScrollBar();
     void SetAutoScroll(bool value) { m_autoScroll = value; }
     bool AutoSize() const { return m_autoSize; }
     void SetAutoSize(bool value) { m_autoSize = value; }
@@ -282,8 +282,8 @@ private:
     bool m_autoScroll = true;
     // Kept out of the form's children, which are its controls and components.
     std::unique_ptr<TGlassFrame> m_glassFrame;
-    std::unique_ptr<TControlScrollBar> m_horzScrollBar;
-    std::unique_ptr<TControlScrollBar> m_vertScrollBar;
+    std::unique_ptr<TFormScrollBar> m_horzScrollBar;
+    std::unique_ptr<TFormScrollBar> m_vertScrollBar;
     bool m_autoSize = false;
     int m_borderWidth = 0;
     TDefaultMonitor m_defaultMonitor = dmActiveForm;

@@ -9,7 +9,7 @@
 
 // How a form's horizontal or vertical scroll bar behaves when AutoScroll
 // scrolls the form's contents.
-class TControlScrollBar : public QObject {
+class TFormScrollBar : public QObject {
     Q_OBJECT
     Q_PROPERTY(int ButtonSize MEMBER m_buttonSize)
     Q_PROPERTY(TColor Color MEMBER m_color)
@@ -29,7 +29,7 @@ public:
     enum TScrollBarStyle : int { ssRegular, ssFlat, ssHotTrack };
     Q_ENUM(TScrollBarStyle)
 
-    explicit TControlScrollBar(QObject* parent = nullptr)
+    explicit TFormScrollBar(QObject* parent = nullptr)
         : QObject(parent)
     {
     }

@@ -619,7 +619,7 @@ TEST(RealForms, TheFormsWholePublishedSetReadsAndWorks)
     EXPECT_EQ(form.GlassFrame()->property("Top"), 24);
     EXPECT_FALSE(form.HorzScrollBar()->Visible());
     EXPECT_EQ(form.VertScrollBar()->Range(), 600);
-    EXPECT_EQ(form.VertScrollBar()->property("Style").toInt(), TControlScrollBar::ssFlat);
+    EXPECT_EQ(form.VertScrollBar()->property("Style").toInt(), TFormScrollBar::ssFlat);
     EXPECT_TRUE(form.TransparentColor());
     EXPECT_EQ(form.TransparentColorValue(), clFuchsia);
 
