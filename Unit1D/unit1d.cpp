@@ -29,10 +29,10 @@ TForm1::TForm1(QWidget* parent)
 {
 }
 
-TForm1::TForm1(const QString& description, QWidget* parent)
+TForm1::TForm1(QString description, QWidget* parent)
     : TForm(parent)
 {
-    ReadForm(this, description);
+    ReadForm(this, std::move(description));
 }
 
 template <class T> T* TForm1::Find(const char* name) const

@@ -14,7 +14,7 @@ public:
     // Reads the compiled-in description.
     explicit TForm1(QWidget* parent = nullptr);
     // Reads the given description instead; throws EFormReadError if it is broken.
-    explicit TForm1(const QString& description, QWidget* parent = nullptr);
+    explicit TForm1(QString description, QWidget* parent = nullptr);
 
 public slots:
     // "Edits": the float spin edit's number format follows the item picked

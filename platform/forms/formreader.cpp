@@ -681,7 +681,10 @@ public:
     {
     }
 
-    void Build(const ObjectNode& root)
+    // Takes the tree apart as it goes: each node's memory is given back as soon
+    // as its component is made, so the components that follow reuse it and
+    // reading a form does not keep two copies of it at once.
+    void Build(ObjectNode root)
     {
         const QString formClass = QLatin1String(m_form->metaObject()->className());
         if (!m_options.anyFormClass && root.className.compare(formClass, Qt::CaseInsensitive) != 0)
@@ -771,12 +774,13 @@ private:
         return false;
     }
 
-    void Fill(QObject* object, const ObjectNode& node)
+    void Fill(QObject* object, ObjectNode& node)
     {
         const bool placeholder = qobject_cast<TPlaceholder*>(object);
         for (const Property& p : node.properties)
             if (!placeholder || PlaceholderTakes(p))
                 Try([&] { Assign(object, p, object == m_form); });
+        std::vector<Property>().swap(node.properties);
         // The components inside an inline frame belong to the frame, as in
         // the program: two frames of one class hold components of the same
         // names, and their references mean their own.
@@ -785,9 +789,10 @@ private:
             m_outerScope.insert(object, outer);
             m_scope = object;
         }
-        for (const ObjectNode& child : node.children)
+        for (ObjectNode& child : node.children)
             if (QObject* created = Create(object, child))
                 Fill(created, child);
+        std::vector<ObjectNode>().swap(node.children);
         m_scope = outer;
     }
 
@@ -1319,12 +1324,16 @@ QString FormDescriptionText(const QByteArray& bytes)
     return text;
 }
 
-void ReadForm(QObject* form, const QString& description, const FormReadOptions& options)
+void ReadForm(QObject* form, QString description, const FormReadOptions& options)
 {
     // A byte order mark that came through a decoder of the caller's own.
-    const QString text = description.startsWith(QChar(0xFEFF)) ? description.mid(1) : description;
-    const ObjectNode root = Parser(text).ParseRoot();
-    Builder(form, options).Build(root);
+    if (description.startsWith(QChar(0xFEFF)))
+        description.remove(0, 1);
+    ObjectNode root = Parser(description).ParseRoot();
+    // The text is not needed once parsed; where the caller handed it over, its
+    // memory goes back before the components are made.
+    description = QString();
+    Builder(form, options).Build(std::move(root));
 }
 
 namespace {
@@ -1403,10 +1412,12 @@ void ReadFormFile(QObject* form, const QString& path, const FormReadOptions& opt
     OpenDescription(file, path);
     // Reading stops past the limit, so that a huge file, or one that keeps
     // growing, is refused rather than read into memory.
-    const QByteArray bytes = file.read(kMaxFormFileSize + 1);
+    QByteArray bytes = file.read(kMaxFormFileSize + 1);
     if (bytes.size() > kMaxFormFileSize)
         throw EFormReadError(QStringLiteral("form description %1 is larger than %2 bytes")
                                  .arg(QuotedFormText(path))
                                  .arg(kMaxFormFileSize));
-    ReadForm(form, FormDescriptionText(bytes), options);
+    QString text = FormDescriptionText(bytes);
+    bytes = QByteArray();
+    ReadForm(form, std::move(text), options);
 }

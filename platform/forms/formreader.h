@@ -114,7 +114,7 @@ struct FormReadOptions {
 // Reads `description` into `form`, whose class must be the one the root object
 // line names (unless the options say otherwise); the form takes the root
 // object's name. A byte order mark at the start is no part of the text.
-void ReadForm(QObject* form, const QString& description, const FormReadOptions& options = {});
+void ReadForm(QObject* form, QString description, const FormReadOptions& options = {});
 // The same, from a compiled-in resource (":/...") or a regular file; a file that
 // cannot be opened, or is not a regular file (a named pipe, a folder, a device),
 // throws an EFormReadError without a position, at once.
