@@ -11,12 +11,11 @@
 
 namespace {
 
-// The ceilings hold start-up where it stands: instructions at parity with the
-// stock window (0.995 to 1.0 of it, with room for the standard controls' hooks
-// in the control layer), peak memory at 1.06 to 1.07 of it with room for its
-// run-to-run spread. The aim is 1.0 and 1.05; each saving should lower them.
-constexpr double kInstructionLimit = 1.02;
-constexpr double kPeakMemoryLimit = 1.10;
+// The demo may need no more instructions than the stock window, and at most 5%
+// more peak memory (the classic look's own font face is about 1% of it). It
+// stands at about 0.97 and 1.04.
+constexpr double kInstructionLimit = 1.00;
+constexpr double kPeakMemoryLimit = 1.05;
 constexpr int kMemoryRuns = 5;
 
 double MedianPeakMiB(const char* program, const char* mode)

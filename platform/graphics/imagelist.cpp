@@ -3,11 +3,11 @@
 #include "canvas.h"
 
 #include "exceptions.h"
+#include "imagefile.h"
 #include "picture.h"
 #include "registry.h"
 
 #include <QDir>
-#include <QImageReader>
 
 namespace {
 
@@ -207,11 +207,10 @@ void TCustomImageList::ListFolder(const QString& folder)
     }
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         const QString path = dir.filePath(name);
-        QImageReader reader(path);
-        const QSize size = reader.size();
+        const QSize size = ImageFileSize(path);
         if (!size.isValid()) {
             // A format whose header does not tell the size, or no picture at all.
-            const QImage image = reader.read();
+            const QImage image = ReadImageFile(path);
             if (!image.isNull())
                 m_images += Split(FromFile(image));
             continue;
@@ -226,7 +225,7 @@ void TCustomImageList::Decode(const Undecoded& file)
 {
     const Undecoded taken = file; // file is an element of m_undecoded
     m_undecoded.removeIf([&](const Undecoded& u) { return u.first == taken.first; });
-    const QImage image(taken.path);
+    const QImage image = ReadImageFile(taken.path);
     const QList<QImage> pieces = image.isNull() ? QList<QImage>() : Split(FromFile(image));
     for (int i = 0; i < taken.count; ++i) {
         QImage piece = i < pieces.size() ? pieces.at(i) : QImage();

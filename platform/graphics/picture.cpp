@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "imagefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -95,7 +97,7 @@ QImage LoadResourceImage(const QString& name)
     for (const QString& path : ResourceImageCandidates(name)) {
         if (!QFile::exists(path))
             continue;
-        const QImage image(path);
+        const QImage image = ReadImageFile(path);
         // Only compiled-in pictures are kept: a file on disk may change, and a
         // name that is none stays out of the table.
         if (!image.isNull() && path.startsWith(QLatin1Char(':')))
