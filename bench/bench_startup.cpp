@@ -118,6 +118,7 @@ int main(int argc, char** argv)
     PrintRatio("processor time of the process", "demo", "empty", &Run::cpuMs);
     PrintRatio("processor time of the process", "demo", "stock200", &Run::cpuMs);
     PrintRatio("peak resident memory", "demo", "empty", &Run::peakMiB);
+    PrintRatio("whole process (spawn to exit)", "demo", "stock_empty", &Run::wholeMs);
     PrintRatio("whole process, the pack loaded or not", "empty", "stock_empty", &Run::wholeMs);
 
     // Instruction counts do not move with the machine's load: one run each.
