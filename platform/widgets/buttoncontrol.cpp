@@ -137,6 +137,20 @@ bool TButtonControl::CMDialogChar(QChar)
     return false;
 }
 
+void TButtonControl::UncheckSiblings(const std::function<bool(TButtonControl*)>& isMate)
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return;
+    QList<QPointer<TButtonControl>> mates;
+    for (QObject* child : parent->children())
+        if (auto* mate = qobject_cast<TButtonControl*>(child); mate && mate != this && isMate(mate))
+            mates.append(mate);
+    for (const QPointer<TButtonControl>& mate : mates)
+        if (mate)
+            mate->SetChecked(false);
+}
+
 void TButtonControl::SetCheckLook(TLookState value)
 {
     if (m_look == value)

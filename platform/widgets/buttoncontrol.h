@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 
+#include <functional>
+
 class QPainter;
 
 // Native button notifications.
@@ -73,6 +75,9 @@ protected:
     virtual Vcl::TAlignment AlignmentStyle() const { return Vcl::taRightJustify; }
     // Tells the parent that the button changed.
     virtual void Changed() {}
+    // Unchecks the other buttons of the parent that isMate accepts, in the
+    // parent's child order; a handler may free one while they are unchecked.
+    void UncheckSiblings(const std::function<bool(TButtonControl*)>& isMate);
     virtual void CMTextChanged() { Invalidate(); }
     // The window's size changed, or a new window got its first size.
     virtual void WMSize() {}
