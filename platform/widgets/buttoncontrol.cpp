@@ -137,6 +137,12 @@ bool TButtonControl::CMDialogChar(QChar)
     return false;
 }
 
+void TButtonControl::SetCheckedWithoutClick(bool value)
+{
+    const QScopedValueRollback<bool> quiet(m_clicksDisabled, true);
+    SetChecked(value);
+}
+
 void TButtonControl::UncheckSiblings(const std::function<bool(TButtonControl*)>& isMate)
 {
     QWidget* parent = parentWidget();

@@ -42,6 +42,9 @@ public:
     void SetCaption(const QString& value);
     virtual bool GetChecked() const { return false; }
     virtual void SetChecked(bool) {}
+    // Sets Checked without the click a change raises: how an action's state
+    // reaches the button.
+    void SetCheckedWithoutClick(bool value);
     // True while the button takes the focus because of a mouse press.
     bool ClicksDisabled() const { return m_clicksDisabled; }
     // Visible and enabled up to the window, and not refusing the focus.
