@@ -48,17 +48,9 @@ void TZKVToggleButton::SetChecked(bool value)
     ShowChecked(value);
     if (!alive || !value)
         return;
-    if (QWidget* parent = parentWidget()) {
-        // A handler may free a sibling while we go through them.
-        QList<QPointer<QObject>> siblings;
-        for (QObject* child : parent->children())
-            siblings.append(child);
-        for (const QPointer<QObject>& sibling : siblings) {
-            auto* mate = qobject_cast<TZKVToggleButton*>(sibling.data());
-            if (mate && mate != this && IsGroupMate(mate))
-                mate->SetChecked(false);
-        }
-    }
+    UncheckSiblings([this](TButtonControl* mate) {
+        return qobject_cast<TZKVToggleButton*>(mate) && IsGroupMate(mate);
+    });
     Changed();
     Click();
 }

@@ -2,7 +2,6 @@
 
 #include "application.h"
 #include "registry.h"
-#include "stringlist.h"
 
 #include <QKeyEvent>
 
@@ -66,43 +65,19 @@ void TZKVGroupButton::keyPressEvent(QKeyEvent* event)
 }
 
 TZKVRadioGroup::TZKVRadioGroup(QWidget* parent)
-    : TZKVCustomGroupBox(parent)
-    , m_items(new TStringList(this))
+    : TCustomRadioGroup(parent)
 {
-    SetClickEvents(false);
-    connect(m_items, &TStrings::Changed, this, [this] { ItemsChanged(); });
 }
 
 TZKVRadioGroup::~TZKVRadioGroup()
 {
     ResizeButtonList(0);
-    disconnect(m_items, nullptr, this, nullptr);
-}
-
-TStrings* TZKVRadioGroup::Items() const
-{
-    return m_items;
-}
-
-void TZKVRadioGroup::SetItems(TStrings* value)
-{
-    if (value)
-        m_items->Assign(*value);
-}
-
-void TZKVRadioGroup::SetColumns(int value)
-{
-    value = qBound(1, value, 16);
-    if (value == m_columns)
-        return;
-    m_columns = value;
-    LayOutButtons();
-    Invalidate();
 }
 
 void TZKVRadioGroup::SetItemIndex(int value)
 {
-    if (ReadingForm()) {
+    // While reading, the items may not have arrived yet.
+    if (IsLoading()) {
         m_itemIndex = value;
         return;
     }
@@ -123,15 +98,6 @@ void TZKVRadioGroup::Loaded()
     RebuildButtons();
 }
 
-void TZKVRadioGroup::ItemsChanged()
-{
-    if (ReadingForm())
-        return;
-    if (m_itemIndex >= m_items->Count())
-        m_itemIndex = m_items->Count() - 1;
-    RebuildButtons();
-}
-
 void TZKVRadioGroup::ResizeButtonList(int count)
 {
     while (m_buttons.size() < count)
@@ -142,7 +108,7 @@ void TZKVRadioGroup::ResizeButtonList(int count)
 
 void TZKVRadioGroup::RebuildButtons()
 {
-    ResizeButtonList(m_items->Count());
+    ResizeButtonList(ButtonCount());
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->SetCaption(m_items->Strings(i));
     if (m_itemIndex >= 0 && m_itemIndex < m_buttons.size()) {
@@ -154,49 +120,10 @@ void TZKVRadioGroup::RebuildButtons()
     Invalidate();
 }
 
-void TZKVRadioGroup::LayOutButtons()
-{
-    if (m_buttons.isEmpty() || ReadingForm())
-        return;
-    const int textHeight = TextHeight(*Font());
-    const int count = int(m_buttons.size());
-    const int perColumn = (count + m_columns - 1) / m_columns;
-    const int buttonWidth = (Width() - 10) / m_columns;
-    // The caption line takes the top; the spare pixels are split above and below.
-    const int space = Height() - textHeight - 5;
-    const int buttonHeight = space / perColumn;
-    const int topMargin = textHeight + 1 + (space % perColumn) / 2;
-    for (int i = 0; i < count; ++i) {
-        TZKVGroupButton* button = m_buttons[i];
-        button->SetBounds((i / perColumn) * buttonWidth + 8,
-                          (i % perColumn) * buttonHeight + topMargin, buttonWidth, buttonHeight);
-        button->show();
-    }
-}
-
 void TZKVRadioGroup::ItemButtonClick(QObject* sender)
 {
     if (m_updatingButtons)
         return;
     m_itemIndex = int(m_buttons.indexOf(static_cast<TZKVGroupButton*>(sender)));
     Click();
-}
-
-void TZKVRadioGroup::CMEnabledChanged()
-{
-    TZKVCustomGroupBox::CMEnabledChanged();
-    for (TZKVGroupButton* button : m_buttons)
-        button->SetEnabled(Enabled());
-}
-
-void TZKVRadioGroup::CMFontChanged()
-{
-    TZKVCustomGroupBox::CMFontChanged();
-    LayOutButtons();
-}
-
-void TZKVRadioGroup::resizeEvent(QResizeEvent* event)
-{
-    TZKVCustomGroupBox::resizeEvent(event);
-    LayOutButtons();
 }

@@ -3,6 +3,7 @@
 // display. --desktop-colors draws the system colours from the application's
 // palette, --dark makes that palette a dark one.
 #include "application.h"
+#include "darkpalette.h"
 #include "unit1d.h"
 #include "zkvcalendarpopup.h"
 #include "zkveditdate.h"
@@ -15,34 +16,13 @@
 
 namespace {
 
-// A dark desktop as such themes paint one: dark faces, light text, the light
-// and dark shades on either side of the face.
+// The dark desktop, with a deeper highlight under the white text of a
+// selection and a light link colour, as a picture for readers wants them.
 QPalette DarkPalette()
 {
-    QPalette p;
-    const auto set = [&p](QPalette::ColorRole role, QRgb rgb) {
-        p.setColor(QPalette::All, role, QColor::fromRgb(rgb));
-    };
-    set(QPalette::Window, 0x353535);
-    set(QPalette::WindowText, 0xf0f0f0);
-    set(QPalette::Base, 0x262626);
-    set(QPalette::AlternateBase, 0x303030);
-    set(QPalette::Text, 0xf0f0f0);
-    set(QPalette::Button, 0x353535);
-    set(QPalette::ButtonText, 0xf0f0f0);
-    set(QPalette::Light, 0x5a5a5a);
-    set(QPalette::Midlight, 0x474747);
-    set(QPalette::Mid, 0x2b2b2b);
-    set(QPalette::Dark, 0x1e1e1e);
-    set(QPalette::Shadow, 0x000000);
-    set(QPalette::Highlight, 0x2060a8);
-    set(QPalette::HighlightedText, 0xffffff);
-    set(QPalette::ToolTipBase, 0x202020);
-    set(QPalette::ToolTipText, 0xf0f0f0);
-    set(QPalette::Link, 0x6cb4ff);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(0x8a8a8a));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(0x8a8a8a));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgb(0x8a8a8a));
+    QPalette p = DarkDesktopPalette();
+    p.setColor(QPalette::All, QPalette::Highlight, QColor::fromRgb(0x2060a8));
+    p.setColor(QPalette::All, QPalette::Link, QColor::fromRgb(0x6cb4ff));
     return p;
 }
 
@@ -132,7 +112,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < count; ++i) {
             pages->setProperty("ActivePageIndex", i);
             QObject* page = pages->property("ActivePage").value<QObject*>();
-            const QString caption = page ? page->property("Caption").toString() : QString::number(i);
+            const QString caption =
+                page ? page->property("Caption").toString() : QString::number(i);
             ok = Save(&form, folder.filePath(FileNameFor(i, caption))) && ok;
         }
         ok = SaveCalendar(form, pages, folder.filePath(QStringLiteral("popup-calendar.png"))) && ok;

@@ -108,18 +108,6 @@ void DrawArrowGlyph(QPainter& p, const QRect& r, unsigned direction, bool inacti
     p.restore();
 }
 
-void DrawCheckGlyph(QPainter& p, const QRect& box, TColor color)
-{
-    // The classic 7 x 7 check mark, three pixels thick.
-    const int x = box.left() + (box.width() - 7) / 2;
-    const int y = box.top() + (box.height() - 7) / 2;
-    static const int rows[7] = {6, 5, 4, 3, 2, 3, 4};
-    for (int i = 0; i < 7; ++i) {
-        const int top = y + rows[i] - 2;
-        Line(p, x + i, top, x + i, top + 2, color);
-    }
-}
-
 void DrawCheckBox(QPainter& p, const QRect& r, unsigned state)
 {
     const QRect box(r.left() + (r.width() - 13) / 2, r.top() + (r.height() - 13) / 2, 13, 13);
@@ -134,7 +122,9 @@ void DrawCheckBox(QPainter& p, const QRect& r, unsigned state)
     const bool dim = (state & (DFCS_INACTIVE | DFCS_PUSHED)) || grayed;
     FillRect(p, inner, dim ? clBtnFace : clWindow);
     if (state & DFCS_CHECKED)
-        DrawCheckGlyph(p, inner, (state & DFCS_INACTIVE) || grayed ? clBtnShadow : clWindowText);
+        DrawCheckMark(p,
+                      inner.topLeft() + QPoint((inner.width() - 7) / 2, (inner.height() - 7) / 2),
+                      (state & DFCS_INACTIVE) || grayed ? clBtnShadow : clWindowText);
 }
 
 void DrawRadio(QPainter& p, const QRect& r, unsigned state)
@@ -272,6 +262,13 @@ void DrawPicture(QPainter& p, QPoint at, const QPixmap& pixmap)
         p.drawPixmap(at, pixmap);
     else
         p.drawPixmap(CrispTarget(p, at, pixmap.size(), ratio), pixmap, QRectF(pixmap.rect()));
+}
+
+void DrawCheckMark(QPainter& p, QPoint at, TColor color)
+{
+    static const int firstRow[7] = {2, 3, 4, 3, 2, 1, 0};
+    for (int column = 0; column < 7; ++column)
+        FillRect(p, QRect(at.x() + column, at.y() + firstRow[column], 1, 3), color);
 }
 
 void FillRect(QPainter& p, const QRect& r, TColor color)

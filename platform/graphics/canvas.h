@@ -100,6 +100,10 @@ void DrawPicture(QPainter& p, QPoint at, const QPixmap& pixmap);
 
 // Native-looking scroll arrows, combo arrow, check box and radio glyphs.
 void DrawFrameControl(QPainter& p, const QRect& r, unsigned kind, unsigned state);
+// The classic 7 x 7 check mark with its top left corner at `at`: columns three
+// pixels tall, the short stroke falling to the third column and the long one
+// rising from there. Every check box draws this one.
+void DrawCheckMark(QPainter& p, QPoint at, TColor color);
 // Text in r with the format flags; with DT_CALCRECT, returns the needed rectangle
 // and draws nothing. '&' marks an accelerator unless DT_NOPREFIX is given.
 QRect DrawText(QPainter& p, const QString& text, const QRect& r, unsigned format);

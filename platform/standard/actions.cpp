@@ -1,5 +1,6 @@
 #include "actions.h"
 
+#include "buttoncontrol.h"
 #include "exceptions.h"
 #include "menus.h"
 
@@ -27,7 +28,14 @@ void WriteIfPublished(QObject* client, const char* name, const QVariant& value)
     if (index < 0)
         return;
     const QMetaProperty property = meta->property(index);
-    if (property.isWritable())
+    if (!property.isWritable())
+        return;
+    // The action's state reaches a check box or radio button without a click,
+    // which would run the action again.
+    auto* button = qobject_cast<TButtonControl*>(client);
+    if (button && qstrcmp(name, "Checked") == 0)
+        button->SetCheckedWithoutClick(value.toBool());
+    else
         property.write(client, value);
 }
 

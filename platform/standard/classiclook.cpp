@@ -57,12 +57,7 @@ void DrawCheckGlyph(QPainter& p, QPoint at, Vcl::TCheckBoxState state, bool enab
     FillRect(p, inside, dim ? clBtnFace : clWindow);
     if (state == Vcl::cbUnchecked)
         return;
-    // Each column of the mark is three pixels tall: the short stroke falls to
-    // the third column, the long one rises from there.
-    static const int firstRow[7] = {2, 3, 4, 3, 2, 1, 0};
-    const TColor color = dim ? clBtnShadow : clWindowText;
-    for (int column = 0; column < 7; ++column)
-        FillRect(p, QRect(at.x() + 3 + column, at.y() + 3 + firstRow[column], 1, 3), color);
+    DrawCheckMark(p, at + QPoint(3, 3), dim ? clBtnShadow : clWindowText);
 }
 
 void DrawRadioGlyph(QPainter& p, QPoint at, bool checked, bool enabled)

@@ -220,7 +220,7 @@ void TListItems::Clear()
 // ---- TListView -------------------------------------------------------------
 
 TListView::TListView(QWidget* parent)
-    : TScrollingWidgetControl<QTreeWidget>(parent)
+    : TCustomItemView(parent)
     , m_columns(new TListColumns(this))
     , m_items(new TListItems(this))
     , m_largeImages(this, [] {})
@@ -229,13 +229,9 @@ TListView::TListView(QWidget* parent)
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
-    setUniformRowHeights(true);
     setAllColumnsShowFocus(false);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    SetColor(clWindow);
-    SetTabStop(true);
     SetBounds(0, 0, 250, 150);
     ColumnsChanged();
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -260,15 +256,12 @@ TListView::TListView(QWidget* parent)
 
 TListView::~TListView()
 {
-    // Emptying the view changes the selection: no handler hears of it now.
-    blockSignals(true);
-    m_items->Clear();
+    ClearForTeardown();
 }
 
-void TListView::SetBorderStyle(TFormBorderStyle value)
+void TListView::ClearItems()
 {
-    if (IsEnumValue(value))
-        m_borderStyle = value;
+    m_items->Clear();
 }
 
 void TListView::SetCheckboxes(bool value)
@@ -295,26 +288,6 @@ void TListView::SetGridLines(bool value)
     viewport()->update();
 }
 
-void TListView::SetHotTrack(bool value)
-{
-    m_hotTrack = value;
-    setMouseTracking(value);
-}
-
-void TListView::SetMultiSelect(bool value)
-{
-    m_multiSelect = value;
-    setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                           : QAbstractItemView::SingleSelection);
-}
-
-void TListView::SetReadOnly(bool value)
-{
-    m_readOnly = value;
-    setEditTriggers(value ? QAbstractItemView::NoEditTriggers
-                          : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-}
-
 void TListView::SetRowSelect(bool value)
 {
     m_rowSelect = value;
@@ -332,16 +305,6 @@ void TListView::SetSmallImages(TCustomImageList* value)
 {
     m_smallImages.SetImages(value);
     ImagesChanged();
-}
-
-void TListView::SetSortType(TSortType value)
-{
-    if (!IsEnumValue(value))
-        return;
-    m_sortType = value;
-    setSortingEnabled(value == stText || value == stBoth);
-    if (isSortingEnabled())
-        sortItems(0, Qt::AscendingOrder);
 }
 
 void TListView::SetViewStyle(TViewStyle value)
@@ -411,13 +374,13 @@ void TListView::FitAutoSizeColumns()
 
 void TListView::resizeEvent(QResizeEvent* event)
 {
-    TScrollingWidgetControl<QTreeWidget>::resizeEvent(event);
+    TCustomItemView::resizeEvent(event);
     FitAutoSizeColumns();
 }
 
 void TListView::Notification(TComponent* component, Vcl::TOperation operation)
 {
-    TScrollingWidgetControl<QTreeWidget>::Notification(component, operation);
+    TCustomItemView::Notification(component, operation);
     m_largeImages.Forgets(component, operation);
     if (m_smallImages.Forgets(component, operation))
         ImagesChanged();

@@ -7,7 +7,7 @@
 
 #include "collection.h"
 #include "imagelist.h"
-#include "scrollingcontrol.h"
+#include "itemview.h"
 #include "standardevents.h"
 
 #include <QObject>
@@ -143,7 +143,7 @@ private:
 // A column's header was clicked.
 using TLVColumnClickEvent = TObjectEvent;
 
-class TListView : public TScrollingWidgetControl<QTreeWidget> {
+class TListView : public TCustomItemView {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
@@ -172,19 +172,12 @@ class TListView : public TScrollingWidgetControl<QTreeWidget> {
                    DESIGNABLE false)
 
 public:
-    enum TFormBorderStyle : int { bsNone, bsSingle };
-    Q_ENUM(TFormBorderStyle)
     enum TViewStyle : int { vsIcon, vsSmallIcon, vsList, vsReport };
     Q_ENUM(TViewStyle)
-    enum TSortType : int { stNone, stData, stText, stBoth };
-    Q_ENUM(TSortType)
 
     explicit TListView(QWidget* parent = nullptr);
     ~TListView() override;
 
-    // Stored: the view keeps the classic client edge.
-    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
-    void SetBorderStyle(TFormBorderStyle value);
     bool Checkboxes() const { return m_checkboxes; }
     void SetCheckboxes(bool value);
     // A click on a column header raises OnColumnClick.
@@ -194,19 +187,10 @@ public:
     // Grey lines between the rows and columns of the report.
     bool GridLines() const { return m_gridLines; }
     void SetGridLines(bool value);
-    bool HideSelection() const { return m_hideSelection; }
-    void SetHideSelection(bool value) { m_hideSelection = value; }
-    bool HotTrack() const { return m_hotTrack; }
-    void SetHotTrack(bool value);
     TListItems* Items() const { return m_items; }
     // Stored: the icon styles show the small images.
     TCustomImageList* LargeImages() const { return m_largeImages.Images(); }
     void SetLargeImages(TCustomImageList* value) { m_largeImages.SetImages(value); }
-    bool MultiSelect() const { return m_multiSelect; }
-    void SetMultiSelect(bool value);
-    // Without it a slow second click edits the caption.
-    bool ReadOnly() const { return m_readOnly; }
-    void SetReadOnly(bool value);
     // The whole row, not only the caption, shows selected.
     bool RowSelect() const { return m_rowSelect; }
     void SetRowSelect(bool value);
@@ -216,8 +200,6 @@ public:
     void SetSmallImages(TCustomImageList* value);
     TCustomImageList* StateImages() const { return m_stateImages.Images(); }
     void SetStateImages(TCustomImageList* value) { m_stateImages.SetImages(value); }
-    TSortType SortType() const { return m_sortType; }
-    void SetSortType(TSortType value);
     TViewStyle ViewStyle() const { return m_viewStyle; }
     void SetViewStyle(TViewStyle value);
     // An item's caption, image or selection changed.
@@ -239,6 +221,7 @@ protected:
                  const QModelIndex& index) const override;
     void PaintGridLines(QPainter& painter, const QRect& row) const;
     void resizeEvent(QResizeEvent* event) override;
+    void ClearItems() override;
 
 private:
     void ImagesChanged();
@@ -249,16 +232,10 @@ private:
     TImageListBinding m_largeImages;
     TImageListBinding m_smallImages;
     TImageListBinding m_stateImages;
-    TFormBorderStyle m_borderStyle = bsSingle;
-    TSortType m_sortType = stNone;
     TViewStyle m_viewStyle = vsIcon;
     bool m_checkboxes = false;
     bool m_columnClick = true;
     bool m_gridLines = false;
-    bool m_hideSelection = true;
-    bool m_hotTrack = false;
-    bool m_multiSelect = false;
-    bool m_readOnly = false;
     bool m_rowSelect = false;
     bool m_showColumnHeaders = true;
     TLVChangeEvent m_onChange;

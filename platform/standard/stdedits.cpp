@@ -43,21 +43,6 @@ TEdit::TEdit(QWidget* parent)
     ApplyBorder();
 }
 
-void TEdit::SetCasedText(const QString& value)
-{
-    switch (CharCase()) {
-    case ecUpperCase:
-        SetText(value.toUpper());
-        break;
-    case ecLowerCase:
-        SetText(value.toLower());
-        break;
-    default:
-        SetText(value);
-        break;
-    }
-}
-
 void TEdit::SetAlignment(Vcl::TAlignment value)
 {
     if (!IsEnumValue(value))

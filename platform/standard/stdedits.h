@@ -17,13 +17,9 @@ class TEdit : public TCustomEdit {
     Q_PROPERTY(bool NumbersOnly READ NumbersOnly WRITE SetNumbersOnly)
     Q_PROPERTY(bool OEMConvert READ OEMConvert WRITE SetOEMConvert)
     Q_PROPERTY(QString TextHint READ TextHint WRITE SetTextHint)
-    Q_PROPERTY(QString Text READ Text WRITE SetCasedText)
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
-
-    // Text set in any way takes the case CharCase gives, as typed text does.
-    void SetCasedText(const QString& value);
 
     Vcl::TAlignment Alignment() const { return m_alignment; }
     void SetAlignment(Vcl::TAlignment value);
@@ -120,7 +116,7 @@ constexpr int kMaxEditMaskLength = 1024;
 class TMaskEdit : public TEdit {
     Q_OBJECT
     Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
-    Q_PROPERTY(QString Text READ MaskedText WRITE SetCasedText)
+    Q_PROPERTY(QString Text READ MaskedText WRITE SetText)
 
 public:
     explicit TMaskEdit(QWidget* parent = nullptr);

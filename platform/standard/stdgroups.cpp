@@ -1,9 +1,5 @@
 #include "stdgroups.h"
 
-#include "font.h"
-#include "stdtoggles.h"
-#include "stringlist.h"
-
 #include <QApplication>
 #include <QPointer>
 
@@ -31,18 +27,14 @@ TGroupBox::TGroupBox(QWidget* parent)
 }
 
 TRadioGroup::TRadioGroup(QWidget* parent)
-    : TCustomGroupBox(parent)
-    , m_items(new TStringList(this))
+    : TCustomRadioGroup(parent, kMaxRadioGroupButtons)
 {
-    SetClickEvents(false);
     SetTabStop(true);
     WatchFocusWithin(this);
-    connect(m_items, &TStrings::Changed, this, [this] { ItemsChanged(); });
 }
 
 TRadioGroup::~TRadioGroup()
 {
-    disconnect(m_items, nullptr, this, nullptr);
     m_updating = true;
     qDeleteAll(m_buttons);
     m_buttons.clear();
@@ -52,27 +44,6 @@ void TRadioGroup::SetTabStop(bool value)
 {
     TCustomGroupBox::SetTabStop(value);
     setFocusPolicy(Qt::NoFocus);
-}
-
-TStrings* TRadioGroup::Items() const
-{
-    return m_items;
-}
-
-void TRadioGroup::SetItems(TStrings* value)
-{
-    if (value)
-        m_items->Assign(*value);
-}
-
-void TRadioGroup::SetColumns(int value)
-{
-    value = qBound(1, value, 16);
-    if (value == m_columns)
-        return;
-    m_columns = value;
-    LayOutButtons();
-    update();
 }
 
 void TRadioGroup::SetItemIndex(int value)
@@ -101,25 +72,15 @@ void TRadioGroup::Loaded()
 {
     TCustomGroupBox::Loaded();
     // An index the description gives outside the items checks none.
-    if (m_itemIndex < -1 || m_itemIndex >= qMin(m_items->Count(), kMaxRadioGroupButtons))
+    if (m_itemIndex < -1 || m_itemIndex >= ButtonCount())
         m_itemIndex = -1;
-    RebuildButtons();
-}
-
-void TRadioGroup::ItemsChanged()
-{
-    if (IsLoading())
-        return;
-    const int count = qMin(m_items->Count(), kMaxRadioGroupButtons);
-    if (m_itemIndex >= count)
-        m_itemIndex = count - 1;
     RebuildButtons();
 }
 
 void TRadioGroup::RebuildButtons()
 {
     m_updating = true;
-    const int count = qMin(m_items->Count(), kMaxRadioGroupButtons);
+    const int count = ButtonCount();
     while (m_buttons.size() < count) {
         auto* button = new TRadioButton(this);
         button->SetTabStop(false);
@@ -138,49 +99,10 @@ void TRadioGroup::RebuildButtons()
     update();
 }
 
-void TRadioGroup::LayOutButtons()
-{
-    if (m_buttons.isEmpty() || IsLoading())
-        return;
-    const int textHeight = TextHeight(*Font());
-    const int count = int(m_buttons.size());
-    const int perColumn = (count + m_columns - 1) / m_columns;
-    const int buttonWidth = (Width() - 10) / m_columns;
-    // The caption line takes the top; the spare pixels are split above and below.
-    const int space = Height() - textHeight - 5;
-    const int buttonHeight = space / perColumn;
-    const int topMargin = textHeight + 1 + (space % perColumn) / 2;
-    for (int i = 0; i < count; ++i) {
-        m_buttons[i]->SetBounds((i / perColumn) * buttonWidth + 8,
-                                (i % perColumn) * buttonHeight + topMargin, buttonWidth,
-                                buttonHeight);
-        m_buttons[i]->show();
-    }
-}
-
 void TRadioGroup::ButtonClicked(TRadioButton* button)
 {
     if (m_updating || !button->GetChecked())
         return;
     m_itemIndex = int(m_buttons.indexOf(button));
     Click();
-}
-
-void TRadioGroup::CMEnabledChanged()
-{
-    TCustomGroupBox::CMEnabledChanged();
-    for (TRadioButton* button : m_buttons)
-        button->SetEnabled(Enabled());
-}
-
-void TRadioGroup::CMFontChanged()
-{
-    TCustomGroupBox::CMFontChanged();
-    LayOutButtons();
-}
-
-void TRadioGroup::resizeEvent(QResizeEvent* event)
-{
-    TCustomGroupBox::resizeEvent(event);
-    LayOutButtons();
 }

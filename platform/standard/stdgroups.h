@@ -4,11 +4,8 @@
 #pragma once
 
 #include "customgroupbox.h"
-#include "stringlist.h"
-
-#include <QList>
-
-class TRadioButton;
+#include "customradiogroup.h"
+#include "stdtoggles.h"
 
 // OnEnter and OnExit of a container: the focus moving into one of its
 // controls from outside it, and out of them again.
@@ -33,7 +30,7 @@ public:
 constexpr int kMaxRadioGroupButtons = 1024;
 
 /// A group box of radio buttons made from a list of captions, in columns.
-class TRadioGroup : public TCustomGroupBox {
+class TRadioGroup : public TCustomRadioGroup<TCustomGroupBox, TRadioButton> {
     Q_OBJECT
     ZKV_CONTAINER_FOCUS_EVENTS
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
@@ -45,39 +42,21 @@ public:
     explicit TRadioGroup(QWidget* parent = nullptr);
     ~TRadioGroup() override;
 
-    // 1 to 16; a change lays the buttons out again.
-    int Columns() const { return m_columns; }
-    void SetColumns(int value);
     // -1 for none; a value outside the items checks none.
-    int ItemIndex() const { return m_itemIndex; }
     void SetItemIndex(int value);
-    TStrings* Items() const;
-    void SetItems(TStrings* value);
     bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool value) { m_wordWrap = value; }
     // Kept; the focus itself goes to the checked button.
     void SetTabStop(bool value) override;
 
-    // The item buttons, in item order (at most kMaxRadioGroupButtons).
-    const QList<TRadioButton*>& Buttons() const { return m_buttons; }
-
     void Loaded() override;
 
 protected:
-    void CMEnabledChanged() override;
-    void CMFontChanged() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void RebuildButtons() override;
 
 private:
-    void ItemsChanged();
-    void RebuildButtons();
-    void LayOutButtons();
     void ButtonClicked(TRadioButton* button);
 
-    TStringList* m_items;
-    QList<TRadioButton*> m_buttons;
-    int m_itemIndex = -1;
-    int m_columns = 1;
     bool m_wordWrap = false;
     bool m_updating = false;
 };

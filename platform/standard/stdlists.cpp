@@ -26,22 +26,6 @@ TComboBox::TComboBox(QWidget* parent)
 {
 }
 
-void TComboBox::SetComboText(const QString& value)
-{
-    if (IsLoading())
-        m_loadedText = value;
-    SetText(value);
-}
-
-void TComboBox::Loaded()
-{
-    TCustomComboBox::Loaded();
-    // Items read after the text may have replaced it in the edit.
-    if (m_loadedText && isEditable() && currentText() != *m_loadedText)
-        setEditText(*m_loadedText);
-    m_loadedText.reset();
-}
-
 void TComboBox::SetCharCase(TEditCharCase value)
 {
     if (!IsEnumValue(value))

@@ -13,7 +13,6 @@ class TComboBox : public TCustomComboBox {
     Q_PROPERTY(bool AutoComplete READ AutoComplete WRITE SetAutoComplete)
     Q_PROPERTY(bool AutoDropDown READ AutoDropDown WRITE SetAutoDropDown)
     Q_PROPERTY(TEditCharCase CharCase READ CharCase WRITE SetCharCase)
-    Q_PROPERTY(QString Text READ Text WRITE SetComboText)
     Q_PROPERTY(QString TextHint READ TextHint WRITE SetTextHint)
     Q_PROPERTY(TNotifyEvent OnCloseUp READ OnCloseUp WRITE SetOnCloseUp DESIGNABLE false)
     Q_PROPERTY(TNotifyEvent OnSelect READ OnSelect WRITE SetOnSelect DESIGNABLE false)
@@ -42,11 +41,6 @@ public:
     TNotifyEvent OnSelect() const { return m_onSelect; }
     void SetOnSelect(const TNotifyEvent& handler) { m_onSelect = handler; }
 
-    // An editable box keeps the text a description gives, whatever items
-    // follow it; a list box selects the item of that text.
-    void SetComboText(const QString& value);
-    void Loaded() override;
-
     // The arrow button inside the edge, and the field left of it.
     QRect ButtonRect() const;
     QRect FieldRect() const;
@@ -70,7 +64,6 @@ private:
     bool m_selecting = false;
     TEditCharCase m_charCase = ecNormal;
     QString m_textHint;
-    std::optional<QString> m_loadedText;
     TNotifyEvent m_onCloseUp;
     TNotifyEvent m_onSelect;
 };

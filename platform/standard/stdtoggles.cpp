@@ -153,16 +153,8 @@ void TRadioButton::SetChecked(bool value)
     ShowChecked(value);
     if (!alive || !value)
         return;
-    if (QWidget* parent = parentWidget()) {
-        // A handler may free a sibling while we go through them.
-        QList<QPointer<TRadioButton>> siblings;
-        for (QObject* child : parent->children())
-            if (auto* mate = qobject_cast<TRadioButton*>(child); mate && mate != this)
-                siblings.append(mate);
-        for (const QPointer<TRadioButton>& mate : siblings)
-            if (mate)
-                mate->SetChecked(false);
-    }
+    UncheckSiblings(
+        [](TButtonControl* mate) { return qobject_cast<TRadioButton*>(mate) != nullptr; });
     if (alive && !ClicksDisabled())
         Click();
 }

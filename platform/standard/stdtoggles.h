@@ -1,7 +1,8 @@
 // The class library's check box and radio button: a caption beside the classic
 // sunken box or the shaded round glyph. The check box steps through unchecked,
 // checked and (when allowed) grayed; checking a radio button unchecks the other
-// radio buttons of its parent.
+// radio buttons of its parent. Both can follow an Action: its caption, enabled,
+// visible and checked state, and a click runs it.
 #pragma once
 
 #include "buttoncontrol.h"
@@ -10,6 +11,7 @@
 class TCheckBox : public TButtonControl {
     Q_OBJECT
     ZKV_CLICK_EVENTS
+    ZKV_ACTION_PROPERTY
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
     Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
@@ -55,6 +57,7 @@ private:
 class TRadioButton : public TButtonControl {
     Q_OBJECT
     ZKV_CLICK_EVENTS
+    ZKV_ACTION_PROPERTY
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool Checked READ GetChecked WRITE SetChecked)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)

@@ -283,7 +283,7 @@ void TTreeNodes::EndUpdate()
 // ---- TTreeView -------------------------------------------------------------
 
 TTreeView::TTreeView(QWidget* parent)
-    : TScrollingWidgetControl<QTreeWidget>(parent)
+    : TCustomItemView(parent)
     , m_items(new TTreeNodes(this))
     , m_images(this, [this] { ImagesChanged(); })
     , m_stateImages(this, [this] { ImagesChanged(); })
@@ -292,10 +292,6 @@ TTreeView::TTreeView(QWidget* parent)
     setColumnCount(1);
     setIndentation(19);
     setRootIsDecorated(true);
-    setUniformRowHeights(true);
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    SetColor(clWindow);
-    SetTabStop(true);
     SetBounds(0, 0, 121, 97);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
@@ -315,27 +311,12 @@ TTreeView::TTreeView(QWidget* parent)
 
 TTreeView::~TTreeView()
 {
-    // Emptying the view moves the current node: no handler hears of it now.
-    blockSignals(true);
-    // The nodes go before the items they stand for.
+    ClearForTeardown();
+}
+
+void TTreeView::ClearItems()
+{
     m_items->Clear();
-}
-
-void TTreeView::SetBorderStyle(TFormBorderStyle value)
-{
-    if (IsEnumValue(value))
-        m_borderStyle = value;
-}
-
-void TTreeView::SetHideSelection(bool value)
-{
-    m_hideSelection = value;
-}
-
-void TTreeView::SetHotTrack(bool value)
-{
-    m_hotTrack = value;
-    setMouseTracking(value);
 }
 
 void TTreeView::SetImages(TCustomImageList* value)
@@ -354,18 +335,9 @@ void TTreeView::SetIndent(int value)
     setIndentation(qBound(0, value, 1000));
 }
 
-void TTreeView::SetMultiSelect(bool value)
-{
-    m_multiSelect = value;
-    setSelectionMode(value ? QAbstractItemView::ExtendedSelection
-                           : QAbstractItemView::SingleSelection);
-}
-
 void TTreeView::SetReadOnly(bool value)
 {
-    m_readOnly = value;
-    setEditTriggers(value ? QAbstractItemView::NoEditTriggers
-                          : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    TCustomItemView::SetReadOnly(value);
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         (*it)->setFlags(value ? (*it)->flags() & ~Qt::ItemIsEditable
                               : (*it)->flags() | Qt::ItemIsEditable);
@@ -395,16 +367,6 @@ void TTreeView::SetShowRoot(bool value)
     setRootIsDecorated(value);
 }
 
-void TTreeView::SetSortType(TSortType value)
-{
-    if (!IsEnumValue(value))
-        return;
-    m_sortType = value;
-    setSortingEnabled(value == stText || value == stBoth);
-    if (isSortingEnabled())
-        sortItems(0, Qt::AscendingOrder);
-}
-
 TTreeNode* TTreeView::Selected() const
 {
     return TTreeNode::FromItem(currentItem());
@@ -422,7 +384,7 @@ void TTreeView::FullCollapse()
 
 void TTreeView::Notification(TComponent* component, Vcl::TOperation operation)
 {
-    TScrollingWidgetControl<QTreeWidget>::Notification(component, operation);
+    TCustomItemView::Notification(component, operation);
     if (m_images.Forgets(component, operation))
         ImagesChanged();
     m_stateImages.Forgets(component, operation);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "imagelist.h"
-#include "scrollingcontrol.h"
+#include "itemview.h"
 #include "standardevents.h"
 
 #include <QList>
@@ -109,7 +109,7 @@ private:
 // A tree view event about one node.
 using TTVChangedEvent = TObjectEvent;
 
-class TTreeView : public TScrollingWidgetControl<QTreeWidget> {
+class TTreeView : public TCustomItemView {
     Q_OBJECT
     ZKV_CONTROL_PROPERTIES
     ZKV_CLICK_EVENTS
@@ -135,24 +135,12 @@ class TTreeView : public TScrollingWidgetControl<QTreeWidget> {
     Q_PROPERTY(TTVChangedEvent OnCollapsed READ OnCollapsed WRITE SetOnCollapsed DESIGNABLE false)
 
 public:
-    enum TFormBorderStyle : int { bsNone, bsSingle };
-    Q_ENUM(TFormBorderStyle)
-    enum TSortType : int { stNone, stData, stText, stBoth };
-    Q_ENUM(TSortType)
-
     explicit TTreeView(QWidget* parent = nullptr);
     ~TTreeView() override;
 
     // Selecting a node expands it.
     bool AutoExpand() const { return m_autoExpand; }
     void SetAutoExpand(bool value) { m_autoExpand = value; }
-    // Stored: the view keeps the classic client edge.
-    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
-    void SetBorderStyle(TFormBorderStyle value);
-    bool HideSelection() const { return m_hideSelection; }
-    void SetHideSelection(bool value);
-    bool HotTrack() const { return m_hotTrack; }
-    void SetHotTrack(bool value);
     TCustomImageList* Images() const { return m_images.Images(); }
     void SetImages(TCustomImageList* value);
     TCustomImageList* StateImages() const { return m_stateImages.Images(); }
@@ -161,11 +149,8 @@ public:
     int Indent() const { return indentation(); }
     void SetIndent(int value);
     TTreeNodes* Items() const { return m_items; }
-    bool MultiSelect() const { return m_multiSelect; }
-    void SetMultiSelect(bool value);
-    // Without it a slow second click edits the caption.
-    bool ReadOnly() const { return m_readOnly; }
-    void SetReadOnly(bool value);
+    // The nodes' captions follow: editable or not.
+    void SetReadOnly(bool value) override;
     bool RowSelect() const { return m_rowSelect; }
     void SetRowSelect(bool value);
     bool ShowButtons() const { return m_showButtons; }
@@ -175,8 +160,6 @@ public:
     // Lines and buttons for the top nodes too.
     bool ShowRoot() const { return m_showRoot; }
     void SetShowRoot(bool value);
-    TSortType SortType() const { return m_sortType; }
-    void SetSortType(TSortType value);
     bool ToolTips() const { return m_toolTips; }
     void SetToolTips(bool value) { m_toolTips = value; }
     TTVChangedEvent OnChange() const { return m_onChange; }
@@ -193,6 +176,7 @@ public:
     void Notification(TComponent* component, Vcl::TOperation operation) override;
 
 protected:
+    void ClearItems() override;
     void drawBranches(QPainter* painter, const QRect& rect,
                       const QModelIndex& index) const override;
     void PaintLines(QPainter& painter, const QRect& rect, const QTreeWidgetItem* item) const;
@@ -206,13 +190,7 @@ private:
     TTreeNodes* m_items;
     TImageListBinding m_images;
     TImageListBinding m_stateImages;
-    TFormBorderStyle m_borderStyle = bsSingle;
-    TSortType m_sortType = stNone;
     bool m_autoExpand = false;
-    bool m_hideSelection = true;
-    bool m_hotTrack = false;
-    bool m_multiSelect = false;
-    bool m_readOnly = false;
     bool m_rowSelect = false;
     bool m_showButtons = true;
     bool m_showLines = true;

@@ -19,15 +19,6 @@ constexpr int kBoxSize = 13;
 constexpr int kCaptionGap = 4;
 constexpr int kRadioSize = 12;
 
-// The classic 7 x 7 check mark: each column three pixels tall, starting on
-// these rows, so that the short stroke falls to the right and the long one rises.
-void DrawCheckMark(QPainter& p, QPoint at, TColor color)
-{
-    static const int firstRow[7] = {2, 3, 4, 3, 2, 1, 0};
-    for (int column = 0; column < 7; ++column)
-        FillRect(p, QRect(at.x() + column, at.y() + firstRow[column], 1, 3), color);
-}
-
 // A one-pixel rectangle of every other pixel, as the focus rectangle is drawn.
 void DottedRect(QPainter& p, const QRect& r, TColor color)
 {
@@ -135,6 +126,26 @@ void TButtonControl::nextCheckState()
 bool TButtonControl::CMDialogChar(QChar)
 {
     return false;
+}
+
+void TButtonControl::SetCheckedWithoutClick(bool value)
+{
+    const QScopedValueRollback<bool> quiet(m_clicksDisabled, true);
+    SetChecked(value);
+}
+
+void TButtonControl::UncheckSiblings(const std::function<bool(TButtonControl*)>& isMate)
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return;
+    QList<QPointer<TButtonControl>> mates;
+    for (QObject* child : parent->children())
+        if (auto* mate = qobject_cast<TButtonControl*>(child); mate && mate != this && isMate(mate))
+            mates.append(mate);
+    for (const QPointer<TButtonControl>& mate : mates)
+        if (mate)
+            mate->SetChecked(false);
 }
 
 void TButtonControl::SetCheckLook(TLookState value)

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 
+#include <functional>
+
 class QPainter;
 
 // Native button notifications.
@@ -40,6 +42,9 @@ public:
     void SetCaption(const QString& value);
     virtual bool GetChecked() const { return false; }
     virtual void SetChecked(bool) {}
+    // Sets Checked without the click a change raises: how an action's state
+    // reaches the button.
+    void SetCheckedWithoutClick(bool value);
     // True while the button takes the focus because of a mouse press.
     bool ClicksDisabled() const { return m_clicksDisabled; }
     // Visible and enabled up to the window, and not refusing the focus.
@@ -73,6 +78,9 @@ protected:
     virtual Vcl::TAlignment AlignmentStyle() const { return Vcl::taRightJustify; }
     // Tells the parent that the button changed.
     virtual void Changed() {}
+    // Unchecks the other buttons of the parent that isMate accepts, in the
+    // parent's child order; a handler may free one while they are unchecked.
+    void UncheckSiblings(const std::function<bool(TButtonControl*)>& isMate);
     virtual void CMTextChanged() { Invalidate(); }
     // The window's size changed, or a new window got its first size.
     virtual void WMSize() {}

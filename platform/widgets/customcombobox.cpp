@@ -286,6 +286,8 @@ void TCustomComboBox::SetItemIndex(int value)
 
 void TCustomComboBox::SetText(const QString& value)
 {
+    if (IsLoading())
+        m_loadedText = value;
     if (isEditable()) {
         if (value != currentText())
             setEditText(value);
@@ -311,6 +313,10 @@ void TCustomComboBox::Loaded()
         SetItemIndex(*m_loadedIndex);
         m_loadedIndex.reset();
     }
+    // Items read after the text may have replaced it in the edit.
+    if (m_loadedText && isEditable() && currentText() != *m_loadedText)
+        setEditText(*m_loadedText);
+    m_loadedText.reset();
 }
 
 bool TCustomComboBox::IsOwnerDraw() const

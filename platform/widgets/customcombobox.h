@@ -84,7 +84,8 @@ public:
     void SetItemIndex(int value);
     // The edit's text when editable, else the selected item's.
     QString Text() const { return currentText(); }
-    // Without an edit, selects the item with that text, if there is one.
+    // Without an edit, selects the item with that text, if there is one. An
+    // editable box keeps the text a description gives, whatever items follow it.
     void SetText(const QString& value);
     bool DroppedDown() const { return m_droppedDown; }
     void SetDroppedDown(bool value);
@@ -168,6 +169,7 @@ private:
     bool m_keepingItems = false;
     // ItemIndex as a form description gives it, set once the items are in.
     std::optional<int> m_loadedIndex;
+    std::optional<QString> m_loadedText;
     QPainter* m_canvas = nullptr;
     TNotifyEvent m_onChange;
     TNotifyEvent m_onDropDown;

@@ -16,8 +16,11 @@ TCustomEdit::TCustomEdit(QWidget* parent)
 
 void TCustomEdit::SetText(const QString& value)
 {
-    if (value != text())
-        setText(value);
+    const QString cased = m_charCase == ecUpperCase   ? value.toUpper()
+                          : m_charCase == ecLowerCase ? value.toLower()
+                                                      : value;
+    if (cased != text())
+        setText(cased);
 }
 
 void TCustomEdit::SetAutoSize(bool value)

@@ -30,6 +30,7 @@ public:
     explicit TCustomEdit(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
+    // Text set in any way takes the case CharCase gives, as typed text does.
     void SetText(const QString& value);
     bool AutoSelect() const { return m_autoSelect; }
     void SetAutoSelect(bool value) { m_autoSelect = value; }

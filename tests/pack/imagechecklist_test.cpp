@@ -633,7 +633,8 @@ TEST_F(ImageCheckList, CheckColumnInEveryState)
         EXPECT_EQ(PixelAt(image, box.left() + 1, box.top() + 6), ColorToRGB(c.second));
         EXPECT_EQ(PixelAt(image, box.right(), box.bottom()), ColorToRGB(c.corner));
         EXPECT_EQ(PixelAt(image, box.left() + 2, box.top() + 2), ColorToRGB(c.inner));
-        EXPECT_EQ(PixelAt(image, box.left() + 6, box.top() + 5), ColorToRGB(c.mark));
+        // The mark's middle column, three pixels tall from the box's seventh row.
+        EXPECT_EQ(PixelAt(image, box.left() + 6, box.top() + 7), ColorToRGB(c.mark));
         // The column's edges around the box keep the list's colour.
         const TColor background = c.enabled ? kBackground : kDisabled;
         EXPECT_EQ(PixelAt(image, box.left() - 1, box.top() + 6), ColorToRGB(background));

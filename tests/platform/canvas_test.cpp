@@ -1,5 +1,6 @@
 // The drawing primitives against the classic desktop's pixel rules.
 #include "canvas.h"
+#include "classiclook.h"
 #include "testing.h"
 
 #include <QImage>
@@ -119,6 +120,39 @@ TEST(DrawFrameControl, ComboArrowIsCentredAndGreyedWhenInactive)
         EXPECT_EQ(PixelAt(image, 8, 8), arrow);
         EXPECT_EQ(PixelAt(image, 1, 1), ColorToRGB(clBtnHighlight));
         EXPECT_EQ(PixelAt(image, 16, 16), ColorToRGB(cl3DDkShadow));
+    }
+}
+
+// The native check box a list draws through DrawFrameControl is the standard
+// check box's, pixel for pixel: the same edge, face and mark in every state.
+TEST(DrawFrameControl, CheckBoxMatchesTheStandardCheckBox)
+{
+    struct Case {
+        const char* name;
+        unsigned state;
+        Vcl::TCheckBoxState checkState;
+        bool enabled;
+        bool flat;
+    };
+    const Case cases[] = {
+        {"unchecked", DFCS_BUTTONCHECK, Vcl::cbUnchecked, true, false},
+        {"checked", DFCS_BUTTONCHECK | DFCS_CHECKED, Vcl::cbChecked, true, false},
+        {"grayed", DFCS_BUTTON3STATE | DFCS_CHECKED, Vcl::cbGrayed, true, false},
+        {"checked, inactive", DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE, Vcl::cbChecked,
+         false, false},
+        {"checked, flat", DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_FLAT, Vcl::cbChecked, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage drawn = Canvas(13, 13);
+        QImage standard = Canvas(13, 13);
+        QPainter p(&drawn);
+        DrawFrameControl(p, QRect(0, 0, 13, 13), DFC_BUTTON, c.state);
+        p.end();
+        p.begin(&standard);
+        ClassicLook::DrawCheckGlyph(p, QPoint(0, 0), c.checkState, c.enabled, c.flat);
+        p.end();
+        EXPECT_EQ(drawn, standard);
     }
 }
 

@@ -802,9 +802,10 @@ TEST_F(PictureFolderTest, PicturesTheProgramLacksAreReadFromThem) {
         picture.SetResource(QLatin1String(c.resource));
         const QIcon icon = picture.Icon();
         EXPECT_EQ(icon.isNull(), c.size.isEmpty());
-        if (!c.size.isEmpty())
+        if (!c.size.isEmpty()) {
             EXPECT_EQ(icon.pixmap(c.size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
                       picture.Image().convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     // What a viewer names for a picture found nowhere: every place, in order.

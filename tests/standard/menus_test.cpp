@@ -8,6 +8,7 @@
 #include "imagelist.h"
 #include "menus.h"
 #include "panel.h"
+#include "registry.h"
 #include "standardcontrols.h"
 #include "testing.h"
 #include "toolbar.h"
@@ -303,6 +304,58 @@ TEST_F(Menus, ClientsFollowTheirActionsState)
     item->Click();
     EXPECT_EQ(form->events, (QStringList{"SaveUpdate"}));
 }
+
+// The standard buttons that take an Action show its caption, enabled state,
+// visibility and (where they have one) checked state, and a click runs it.
+struct ButtonActionCase {
+    const char* className;
+    bool followsChecked;
+};
+
+class ButtonActions : public Menus, public ::testing::WithParamInterface<ButtonActionCase> {};
+
+TEST_P(ButtonActions, FollowTheActionAndAClickRunsIt)
+{
+    const ButtonActionCase& c = GetParam();
+    auto* open = Find<TAction>("actOpen");
+    auto* widget = qobject_cast<QWidget*>(ClassRegistry::Create(c.className, form, form));
+    ASSERT_NE(widget, nullptr);
+    TControl* control = TControl::FromWidget(widget);
+    control->SetBounds(150, 100, 100, 25);
+    ASSERT_TRUE(widget->setProperty("Action", QVariant::fromValue<QObject*>(open)));
+    EXPECT_EQ(control->Action(), open);
+    EXPECT_EQ(widget->property("Caption").toString(), QStringLiteral("&Open..."));
+
+    open->SetCaption(QStringLiteral("&Browse"));
+    open->SetEnabled(false);
+    EXPECT_EQ(widget->property("Caption").toString(), QStringLiteral("&Browse"));
+    EXPECT_FALSE(control->Enabled());
+    open->SetEnabled(true);
+
+    ShowActive();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(20, 12));
+    EXPECT_EQ(form->events, (QStringList{"OpenExecute actOpen"}));
+
+    if (c.followsChecked) {
+        // The action's state arrives without a click, which would run it again.
+        for (const bool checked : {true, false, true}) {
+            open->SetChecked(checked);
+            EXPECT_EQ(widget->property("Checked").toBool(), checked);
+        }
+        EXPECT_EQ(form->events, (QStringList{"OpenExecute actOpen"}));
+    }
+
+    open->SetVisible(false);
+    EXPECT_FALSE(control->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Standard, ButtonActions,
+                         ::testing::Values(ButtonActionCase{"TButton", false},
+                                           ButtonActionCase{"TCheckBox", true},
+                                           ButtonActionCase{"TRadioButton", true}),
+                         [](const ::testing::TestParamInfo<ButtonActionCase>& info) {
+                             return std::string(info.param.className);
+                         });
 
 TEST_F(Menus, AToolButtonClickRunsItsAction)
 {

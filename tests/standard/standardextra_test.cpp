@@ -217,9 +217,12 @@ const ClassCase kClassCases[] = {
      "    Left = 8\n    Top = 8\n    Width = 250\n    Height = 150\n"
      "    Columns = <\n      item\n        Caption = 'Name'\n        Width = 120\n      end\n"
      "      item\n        AutoSize = True\n        Caption = 'Value'\n      end>\n"
+     "    BorderStyle = bsNone\n"
      "    GridLines = True\n    HideSelection = False\n    ReadOnly = True\n"
-     "    RowSelect = True\n    TabOrder = 0\n    ViewStyle = vsReport\n",
+     "    RowSelect = True\n    SortType = stText\n    TabOrder = 0\n    ViewStyle = vsReport\n",
      {{"Columns.Count", "2"},
+      {"BorderStyle", "bsNone"},
+      {"SortType", "stText"},
       {"GridLines", "True"},
       {"HideSelection", "False"},
       {"ReadOnly", "True"},
@@ -228,8 +231,8 @@ const ClassCase kClassCases[] = {
     {"TTreeView",
      "    Left = 8\n    Top = 8\n    Width = 145\n    Height = 200\n    AutoExpand = True\n"
      "    HideSelection = False\n    HotTrack = True\n    Indent = 21\n    ReadOnly = True\n"
-     "    RowSelect = True\n    ShowLines = False\n    ShowRoot = False\n    TabOrder = 1\n"
-     "    Items.NodeData = {\n"
+     "    RowSelect = True\n    ShowLines = False\n    ShowRoot = False\n    SortType = stBoth\n"
+     "    TabOrder = 1\n    Items.NodeData = {\n"
      "      0301000000380000000000000000000000FFFFFFFFFFFFFFFF00000000000000\n"
      "      0000000000010D410044004D0049004E004900530054005200410044004F0052\n"
      "      00}\n",
@@ -237,6 +240,7 @@ const ClassCase kClassCases[] = {
       {"Indent", "21"},
       {"ShowLines", "False"},
       {"ShowRoot", "False"},
+      {"SortType", "stBoth"},
       {"Items.Count", "1"}}},
     {"TStringGrid",
      "    Left = 8\n    Top = 8\n    Width = 300\n    Height = 120\n    ColCount = 3\n"
@@ -402,8 +406,8 @@ TEST(ClassicLook, MenuBarOnTheFacesColour)
     zkvtest::ShowAndWait(&form);
     const QImage image = zkvtest::Grab(&form);
     const int bar = form.MenuBar()->height();
-    ExpectPixels(image, {{190, bar / 2, clBtnFace, "menu bar"},
-                         {100, bar + 10, clBtnFace, "client area"}});
+    ExpectPixels(
+        image, {{190, bar / 2, clBtnFace, "menu bar"}, {100, bar + 10, clBtnFace, "client area"}});
 }
 
 // ---- Qt layouts ------------------------------------------------------------
