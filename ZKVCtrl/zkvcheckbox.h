@@ -11,6 +11,7 @@ class TShape;
 /// What the flat check box is made of, for check boxes of your own.
 class TZKVCustomCheckBox : public TButtonControl {
     Q_OBJECT
+    ZKV_ACTION_PROPERTY
     Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter DESIGNABLE false)
     Q_PROPERTY(TNotifyEvent OnMouseExit READ OnMouseExit WRITE SetOnMouseExit DESIGNABLE false)
     Q_PROPERTY(int ColorFrame READ ColorFrame WRITE SetColorFrame)

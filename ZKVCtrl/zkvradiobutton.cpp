@@ -52,7 +52,10 @@ void TZKVToggleButton::SetChecked(bool value)
         return qobject_cast<TZKVToggleButton*>(mate) && IsGroupMate(mate);
     });
     Changed();
-    Click();
+    // A check that comes from the focus clicks, as a check by the mouse does;
+    // one that comes from an action does not run that action again.
+    if (!CheckingQuietly())
+        Click();
 }
 
 void TZKVToggleButton::CNCommand(int code)

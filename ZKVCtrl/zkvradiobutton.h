@@ -11,6 +11,7 @@
 /// other's.
 class TZKVToggleButton : public TButtonControl {
     Q_OBJECT
+    ZKV_ACTION_PROPERTY
     Q_PROPERTY(bool HotTrack READ HotTrack WRITE SetHotTrack)
     Q_PROPERTY(QString HintSecondLine READ HintSecondLine WRITE SetHintSecondLine)
     Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)

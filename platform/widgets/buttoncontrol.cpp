@@ -131,6 +131,7 @@ bool TButtonControl::CMDialogChar(QChar)
 void TButtonControl::SetCheckedWithoutClick(bool value)
 {
     const QScopedValueRollback<bool> quiet(m_clicksDisabled, true);
+    const QScopedValueRollback<bool> checking(m_checkingQuietly, true);
     SetChecked(value);
 }
 

@@ -45,8 +45,11 @@ public:
     // Sets Checked without the click a change raises: how an action's state
     // reaches the button.
     void SetCheckedWithoutClick(bool value);
-    // True while the button takes the focus because of a mouse press.
+    // True while the button takes the focus because of a mouse press, or its
+    // Checked is set without a click.
     bool ClicksDisabled() const { return m_clicksDisabled; }
+    // True only while Checked is set without a click.
+    bool CheckingQuietly() const { return m_checkingQuietly; }
     // Visible and enabled up to the window, and not refusing the focus.
     bool CanFocus() const;
     // Whether c is the caption's accelerator character, whatever its case.
@@ -115,6 +118,7 @@ private:
     TLookState m_look = lsUnchecked;
     bool m_lookLeftText = false;
     bool m_clicksDisabled = false;
+    bool m_checkingQuietly = false;
     bool m_leftPressed = false;
     bool m_spacePressed = false;
     bool m_showingChecked = false;

@@ -305,7 +305,7 @@ TEST_F(Menus, ClientsFollowTheirActionsState)
     EXPECT_EQ(form->events, (QStringList{"SaveUpdate"}));
 }
 
-// The standard buttons that take an Action show its caption, enabled state,
+// The buttons that take an Action (the standard ones and the pack's toggles) show its caption, enabled state,
 // visibility and (where they have one) checked state, and a click runs it.
 struct ButtonActionCase {
     const char* className;
@@ -352,7 +352,10 @@ TEST_P(ButtonActions, FollowTheActionAndAClickRunsIt)
 INSTANTIATE_TEST_SUITE_P(Standard, ButtonActions,
                          ::testing::Values(ButtonActionCase{"TButton", false},
                                            ButtonActionCase{"TCheckBox", true},
-                                           ButtonActionCase{"TRadioButton", true}),
+                                           ButtonActionCase{"TRadioButton", true},
+                                           ButtonActionCase{"TZKVCheckBox", true},
+                                           ButtonActionCase{"TZKVRadioButton", true},
+                                           ButtonActionCase{"TZKVCheckButton", true}),
                          [](const ::testing::TestParamInfo<ButtonActionCase>& info) {
                              return std::string(info.param.className);
                          });
