@@ -305,8 +305,9 @@ TEST_F(Menus, ClientsFollowTheirActionsState)
     EXPECT_EQ(form->events, (QStringList{"SaveUpdate"}));
 }
 
-// The buttons that take an Action (the standard ones and the pack's toggles) show its caption, enabled state,
-// visibility and (where they have one) checked state, and a click runs it.
+// The buttons that take an Action, the standard ones and the pack's toggles,
+// show its caption, enabled state, visibility and (where they have one)
+// checked state, and a click runs it.
 struct ButtonActionCase {
     const char* className;
     bool followsChecked;
