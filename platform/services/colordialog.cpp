@@ -1,5 +1,6 @@
 #include "colordialog.h"
 
+#include "dialogparent.h"
 #include "registry.h"
 
 #include <QColorDialog>
@@ -8,15 +9,6 @@
 ZKV_REGISTER_CLASS(TColorDialog)
 
 namespace {
-
-// The dialog in the owner's window, so that it stays above it.
-QWidget* DialogParent(const QObject* owner)
-{
-    for (const QObject* o = owner; o; o = o->parent())
-        if (o->isWidgetType())
-            return static_cast<const QWidget*>(o)->window();
-    return nullptr;
-}
 
 TColorDialog::Executor& CurrentExecutor()
 {

@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "dialogparent.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,15 +9,6 @@
 #include <QWidget>
 
 namespace {
-
-// The dialog in the owner's window, so that it stays above it.
-QWidget* DialogParent(const QObject* owner)
-{
-    for (const QObject* o = owner; o; o = o->parent())
-        if (o->isWidgetType())
-            return static_cast<const QWidget*>(o)->window();
-    return nullptr;
-}
 
 TOpenDialog::Executor& CurrentFileExecutor()
 {
